@@ -1,0 +1,65 @@
+// Private to the runtime: the faces that one object owns, in one small block of memory.
+
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+#include <span>
+
+#include "platform/runtime/ZEMMetaClass.h"
+
+namespace zenthra {
+
+/// The header is followed by the keys and then by the faces, so a search reads one cache line.
+class FaceTable {
+ public:
+  ZEMBaseUnknown* Find(FaceKey key) {
+    const FaceKey* keys = Keys();
+    for (std::size_t i = 0; i < _size; ++i) {
+      if (keys[i] == key) return Faces()[i];
+    }
+    return nullptr;
+  }
+
+  std::size_t Size() const { return _size; }
+  ZEMBaseUnknown* At(std::size_t index) { return Faces()[index]; }
+  ZEMBaseUnknown* TakeLast() { return Faces()[--_size]; }
+
+  /// Adds a face to `table`, which may be null and may move.
+  static void Add(FaceTable*& table, FaceKey key, ZEMBaseUnknown* face) {
+    if (!table || table->_size == table->_capacity) table = Grown(table);
+    table->Keys()[table->_size] = key;
+    table->Faces()[table->_size++] = face;
+  }
+
+  static void Free(FaceTable* table) { ::operator delete(table); }
+
+ private:
+  /// Capacities of 2, 6, 10 and so on leave the faces aligned without padding.
+  static constexpr FaceKey kFirstCapacity = 2;
+  static constexpr FaceKey kGrowth = 4;
+
+  explicit FaceTable(FaceKey capacity) : _capacity(capacity) {}
+
+  static FaceTable* Grown(FaceTable* table) {
+    const auto capacity = static_cast<FaceKey>(table ? table->_capacity + kGrowth : kFirstCapacity);
+    const std::size_t bytes = sizeof(FaceTable) + capacity * (sizeof(FaceKey) + sizeof(void*));
+    auto* grown = ::new (::operator new(bytes)) FaceTable(capacity);
+    if (table) {
+      grown->_size = table->_size;
+      std::copy_n(table->Keys(), table->_size, grown->Keys());
+      std::copy_n(table->Faces(), table->_size, grown->Faces());
+      Free(table);
+    }
+    return grown;
+  }
+
+  FaceKey* Keys() { return reinterpret_cast<FaceKey*>(this + 1); }
+  ZEMBaseUnknown** Faces() { return reinterpret_cast<ZEMBaseUnknown**>(Keys() + _capacity); }
+
+  FaceKey _size = 0;
+  FaceKey _capacity;
+};
+
+}  // namespace zenthra

@@ -1,0 +1,70 @@
+// What a walk over the model needs in place of recursion: a visited set and an explicit stack.
+
+#pragma once
+
+#include <iterator>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/Handle.h"
+
+namespace zenthra {
+
+/// A set of objects by identity. It keeps its members alive.
+class IdentitySet {
+ public:
+  IdentitySet() = default;
+  template <class Range>
+  explicit IdentitySet(const Range& objects) {
+    for (const auto& object : objects) Insert(object);
+  }
+
+  /// Whether the object is new to the set.
+  bool Insert(ObjectRef object) { return _members.emplace(object.get()).second; }
+  /// Whether the object was in the set.
+  bool Erase(ObjectRef object) { return _members.erase(object.get()) != 0; }
+  bool Contains(ObjectRef object) const { return _members.contains(object.get()); }
+  std::size_t size() const { return _members.size(); }
+  bool empty() const { return _members.empty(); }
+
+ private:
+  std::unordered_set<ZEMBaseUnknown_var> _members;
+};
+
+template <class Value>
+using IdentityMap = std::unordered_map<ZEMBaseUnknown_var, Value>;
+
+template <class T>
+T Pop(std::vector<T>& stack) {
+  T top = std::move(stack.back());
+  stack.pop_back();
+  return top;
+}
+
+/// Pushes the elements so that they are popped in their own order.
+template <class T, class Range>
+void PushReversed(std::vector<T>& stack, const Range& elements) {
+  for (auto element = std::end(elements); element != std::begin(elements);) {
+    stack.push_back(*--element);
+  }
+}
+
+/// A range from last to first. Given a temporary, it keeps it alive for the loop.
+template <class Range>
+class Reversed {
+ public:
+  explicit Reversed(Range&& range) : _range(std::forward<Range>(range)) {}
+  auto begin() const { return std::make_reverse_iterator(std::end(_range)); }
+  auto end() const { return std::make_reverse_iterator(std::begin(_range)); }
+
+ private:
+  Range _range;
+};
+
+template <class Range>
+Reversed(Range&&) -> Reversed<Range>;
+
+}  // namespace zenthra
