@@ -1,0 +1,33 @@
+// Announcing a change to the listeners of a process.
+//
+// One dispatcher serves a whole process, that of its root activity. Where there is no root, or it
+// has no modification events, nothing is sent.
+
+#pragma once
+
+#include "foundation/ZEMQPFActivityNotification.h"
+#include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
+
+namespace zenthra {
+
+/// The modification events of the activity's root; empty for anything but an activity.
+ZEM_EXPORT ZEMIQPFActivityModificationEvents_var
+CreateActivityEvent(const ZEMBaseUnknown_var& activity);
+
+/// The modification events on which changes to activity types are announced: those of the start-up
+/// "PhysicalActivity", as the feature's container gives it.
+ZEM_EXPORT ZEMIQPFActivityModificationEvents_var
+CreateActivityTypeEvent(const ZEMBaseUnknown_var& feature);
+
+/// Sends on the modification events of `root` itself.
+void DispatchOn(ObjectRef root, ZEMQPFActivityNotification&& notification);
+
+/// Sends on the modification events of the root of `activity`.
+void DispatchOnRootOf(ObjectRef activity, ZEMQPFActivityNotification&& notification);
+
+/// The usual case: the father is the activity that changed, and its process is told.
+void Notify(QPFModifyKind kind, ObjectRef activity, ObjectRef son = {});
+void NotifyExtended(QPFModifyKind kind, QPFModifyKind extendedKind, ObjectRef activity,
+                    ObjectRef son = {}, ObjectRef relation = {});
+
+}  // namespace zenthra
