@@ -1,0 +1,46 @@
+#include "platform/runtime/Files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "tests/support/Sandbox.h"
+
+namespace zenthra {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Files, ReplacingAFileKeepsItsPermissionsAndTheLinksToIt) {
+  const test::TemporaryDirectory folder;
+  const std::string path = folder.Write("file", "old");
+  constexpr fs::perms kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(path, kPrivate);
+  fs::create_symlink(path, folder.Path("link"));
+
+  EXPECT_FALSE(WriteFileAtomically(folder.Path("link"), "new"));
+  EXPECT_EQ(test::ContentOf(path), "new");
+  EXPECT_EQ(fs::status(path).permissions(), kPrivate);
+}
+
+TEST(Files, AWriteThatRunsOutOfSpaceIsReportedAndLeavesOnlyTheOldFile) {
+  const test::TemporaryDirectory folder;
+  const std::string path = folder.Write("file", "old");
+  rlimit former{};
+  getrlimit(RLIMIT_FSIZE, &former);
+  const rlimit small{10, former.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  setrlimit(RLIMIT_FSIZE, &small);
+  const std::error_code error = WriteFileAtomically(path, std::string(100, 'x'));
+  setrlimit(RLIMIT_FSIZE, &former);
+
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_EQ(test::ContentOf(path), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace zenthra
