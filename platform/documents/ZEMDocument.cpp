@@ -1,0 +1,101 @@
+#include "platform/documents/ZEMDocument.h"
+
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/HostObserver.h"
+
+namespace zenthra {
+
+ZEM_IMPLEMENT(ZEMDocument, Component, ZEMBaseUnknown);
+ZEM_IMPLEMENT(ZEMSpecNotification, Component, ZEMNotification);
+ZEM_IMPLEMENT(ZEMDocumentNotification, Component, ZEMNotification);
+ZEM_IMPLEMENT(ZEMLinkAdditionNotification, Component, ZEMDocumentNotification);
+
+ZEMDocument::ZEMDocument(ZEMMetaClass* lateType, ZEMUnicodeString storageName, std::uint64_t id)
+    : _lateType(lateType),
+      _storageName(std::move(storageName)),
+      _id(id),
+      _compound(Adopt(new ZEMIContainer(*this, nullptr, ZEMIContainer::MetaObject(), 0))) {}
+
+ZEMIContainer* ZEMDocument::GetRootContainer() const {
+  const auto& containers = _compound->Containers();
+  return containers.empty() ? nullptr : containers.front().get();
+}
+
+ZEMSpecObject* ZEMDocument::FindFeature(const ExternalName& name) const {
+  if (name.documentId != _id) return nullptr;
+  for (const ZEMIContainer* container : _compound->WithNested()) {
+    if (container->GetId() == name.container) return container->FindMember(name.feature);
+  }
+  return nullptr;
+}
+
+ObjectList ZEMDocument::ListLinkedFeatures(const ZEMIContainer& container) {
+  ObjectList linked;
+  for (const ZEMSpecObject_var& feature : container.ListMembers<ZEMSpecObject>()) {
+    feature->ForEachOutgoing([&](Edge& edge) {
+      ZEMSpecObject* target = ZEMSpecObject::TargetOf(&edge);
+      if (target && !target->IsBuiltIn() && target->GetDocument() != this) linked.Append(target);
+    });
+  }
+  linked.RemoveDuplicates();
+  return linked;
+}
+
+void ZEMDocument::AddDocForUndo(ZEMDocument& other) { TellHost("AddDocForUndo", {this, &other}); }
+
+void ZEMDocument::AddTransactionsOnNewContainers(ZEMIContainer& container) {
+  TellHost("AddTransactionsOnNewContainers", {this, &container});
+}
+
+void ZEMDocument::AnnounceLinkTo(ZEMDocument& linked) {
+  ZEMLinkAdditionNotification notification(linked);
+  _events.DispatchCallbacks(ZEMIDocModificationEvents::kLinkAddition, &notification, this);
+}
+
+void ZEMDocument::NoteResolvedLink(ZEMDocument& linked) {
+  // While the document opens, its listeners may not have subscribed yet.
+  if (!_isOpening && !linked.IsBuiltIn()) AnnounceLinkTo(linked);
+}
+
+void ZEMDocument::ResolveLinks() {
+  ObjectList linked;
+  for (const Weak<ZEMSpecObject>& weak : std::exchange(_linking, {})) {
+    const ZEMSpecObject_var feature = weak.Lock();
+    if (!feature) continue;
+    feature->ForEachOutgoing([&](Edge& edge) {
+      const ZEMSpecObject* target = ZEMSpecObject::TargetOf(&edge);
+      ZEMDocument* document = target && !target->IsBuiltIn() ? target->GetDocument() : this;
+      if (document != this && !linked.Contains(document)) linked.Append(document);
+    });
+  }
+  _isOpening = false;
+  for (const auto& document : Answering<ZEMDocument>(linked)) AnnounceLinkTo(*document);
+}
+
+void ZEMDocument::Close() {
+  AnnounceComponentState(ComponentState::Closing);
+  const std::vector<ZEMIContainer*> containers = _compound->WithNested();
+  std::vector<Edge*> foreign;
+  for (const ZEMIContainer* container : containers) {
+    for (const ZEMSpecObject* feature : container->Features(ZEMSpecObject::MetaObject())) {
+      feature->ForEachIncoming([&](const Edge& edge) {
+        if (edge.source->GetDocument() != this) foreign.push_back(const_cast<Edge*>(&edge));
+      });
+    }
+  }
+  for (Edge* edge : foreign) {
+    edge->external = std::make_unique<ExternalName>(edge->target->GetSequenceReference());
+    ZEMSpecObject::Disconnect(*edge);
+  }
+  ZEMIContainer::Dissolve(containers);
+  _providers.RemoveAll();
+  Expire();
+}
+
+ZEMDocument* ZEMSpecGetObjectDocument(ObjectRef object) {
+  if (const auto* feature = As<ZEMSpecObject>(object)) return feature->GetDocument();
+  if (const auto* container = As<ZEMIContainer>(object)) return container->GetDocument();
+  return As<ZEMDocument>(object);
+}
+
+}  // namespace zenthra

@@ -1,0 +1,47 @@
+#include "platform/features/Edge.h"
+
+#include <cstdlib>
+
+#include "platform/features/ZEMSpecObject.h"
+
+namespace zenthra {
+
+Edge::~Edge() { ZEMSpecObject::Disconnect(*this); }
+
+Edge* EdgeList::At(int position) const {
+  if (position < 1 || position > _size) return nullptr;
+  const int fromCursor = _cursor ? std::abs(position - _cursorPosition) : _size;
+  if (position - 1 < fromCursor && position - 1 <= _size - position) {
+    _cursor = _first;
+    _cursorPosition = 1;
+  } else if (_size - position < fromCursor) {
+    _cursor = _last;
+    _cursorPosition = _size;
+  }
+  for (; _cursorPosition < position; ++_cursorPosition) _cursor = _cursor->next;
+  for (; _cursorPosition > position; --_cursorPosition) _cursor = _cursor->previous;
+  return _cursor;
+}
+
+Edge& EdgeList::Insert(std::unique_ptr<Edge> edge, Edge* before) {
+  Edge* inserted = edge.release();
+  inserted->next = before;
+  inserted->previous = before ? before->previous : _last;
+  (inserted->previous ? inserted->previous->next : _first) = inserted;
+  (before ? before->previous : _last) = inserted;
+  if (before) _cursor = nullptr;
+  ++_size;
+  return *inserted;
+}
+
+std::unique_ptr<Edge> EdgeList::Take(Edge& edge) {
+  _cursor = _cursor == &edge ? edge.previous : nullptr;
+  --_cursorPosition;
+  (edge.previous ? edge.previous->next : _first) = edge.next;
+  (edge.next ? edge.next->previous : _last) = edge.previous;
+  edge.previous = edge.next = nullptr;
+  --_size;
+  return std::unique_ptr<Edge>(&edge);
+}
+
+}  // namespace zenthra

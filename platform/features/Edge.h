@@ -1,0 +1,78 @@
+// How one feature points at another.
+//
+// An edge belongs to an attribute of its source. It is also chained into the list of the edges that
+// arrive at its target, in the order in which they were set: that list is the inverse index. Both
+// chains are intrusive, so an edge leaves them in constant time.
+
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/features/ZEMISpecAttrKey.h"
+
+namespace zenthra {
+
+/// Names a feature of another document, whether or not that document is loaded.
+struct ExternalName {
+  ZEMUnicodeString document;     ///< The storage name, or the name of a built-in catalog.
+  std::uint64_t documentId = 0;  ///< Tells the document from another of the same name.
+  std::uint32_t container = 0;
+  std::uint32_t feature = 0;
+  ZEMUnicodeString builtIn;  ///< The name of a built-in feature, which has no lasting identifier.
+
+  friend bool operator==(const ExternalName&, const ExternalName&) = default;
+};
+
+struct Edge {
+  Edge(ZEMSpecObject* from, AttributeId via) : source(from), attribute(via) {}
+  Edge(const Edge&) = delete;
+  Edge& operator=(const Edge&) = delete;
+  ~Edge();
+
+  ZEMSpecObject* source;
+  /// Null for a link to a document that is not loaded; `external` then names the target.
+  ZEMSpecObject* target = nullptr;
+  std::unique_ptr<ExternalName> external;
+  /// The circular chain of the target's incoming edges.
+  Edge* previousIn = nullptr;
+  Edge* nextIn = nullptr;
+  /// The chain of the list that holds the edge, if any.
+  Edge* previous = nullptr;
+  Edge* next = nullptr;
+  AttributeId attribute;
+  /// Not 0 when the edge points at one attribute of the target: a binding, or a parameter.
+  AttributeId targetAttribute = 0;
+};
+
+/// The edges of a list attribute, which it owns. Reading by neighbouring positions is cheap.
+class EdgeList {
+ public:
+  EdgeList() = default;
+  EdgeList(const EdgeList&) = delete;
+  EdgeList& operator=(const EdgeList&) = delete;
+  ~EdgeList() {
+    while (_first) Take(*_first);
+  }
+
+  int Size() const { return _size; }
+  Edge* First() const { return _first; }
+  Edge* Last() const { return _last; }
+
+  /// Null outside 1 to Size().
+  Edge* At(int position) const;
+
+  /// Inserts before `before`; null appends.
+  Edge& Insert(std::unique_ptr<Edge> edge, Edge* before = nullptr);
+  std::unique_ptr<Edge> Take(Edge& edge);
+
+ private:
+  Edge* _first = nullptr;
+  Edge* _last = nullptr;
+  mutable Edge* _cursor = nullptr;
+  mutable int _cursorPosition = 0;
+  int _size = 0;
+};
+
+}  // namespace zenthra

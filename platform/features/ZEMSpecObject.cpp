@@ -1,0 +1,190 @@
+// A feature's identity, its place in the tree of ownership, and its removal.
+
+#include "platform/features/ZEMSpecObject.h"
+
+#include <string>
+
+#include "platform/documents/ZEMDocument.h"
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/Immortal.h"
+#include "platform/runtime/ScopeExit.h"
+#include "platform/runtime/Walk.h"
+
+namespace zenthra {
+namespace {
+
+/// Removals nest through the life cycles of the library. Beyond this depth they are put off, and
+/// finished by the outermost one, so that a tree of any depth goes without exhausting the stack.
+constexpr int kMaxRemovalDepth = 48;
+
+}  // namespace
+
+ZEM_IMPLEMENT(ZEMSpecObject, Component, ZEMBaseUnknown);
+ZEM_BOA(ZEMISpecObject, ZEMSpecObject);
+ZEM_TIE(LifeCycleObject, ZEMSpecObject);
+
+ZEMSpecObject::~ZEMSpecObject() = default;
+
+const ZEMSpecObject::Reserved& ZEMSpecObject::ReservedIds() {
+  static const Reserved reserved;
+  return reserved;
+}
+
+ZEMUnicodeString ZEMSpecObject::GetName() {
+  if (!_name.empty()) return _name;
+  return _type->Name() + ("." + std::to_string(_number));
+}
+
+void ZEMSpecObject::SetName(const ZEMUnicodeString& name) {
+  // A start-up is known by its name.
+  if (_isStartUp || _isBuiltIn || !_container) return;
+  _name = name;
+  if (_name.empty() && _number == 0) _number = _container->NextNumber(*_type);
+  ++_stamp;
+}
+
+ExternalName ZEMSpecObject::GetSequenceReference() const {
+  const ZEMDocument* document = GetDocument();
+  if (!document) return {};
+  if (_isBuiltIn) return {document->StorageName(), 0, 0, 0, _name};
+  return {document->StorageName(), document->GetId(), _container->GetId(), _id, {}};
+}
+
+ZEMIContainer_var ZEMSpecObject::GetFeatContainer() { return _container; }
+
+ZEMDocument* ZEMSpecObject::GetDocument() const {
+  return _container ? _container->GetDocument() : nullptr;
+}
+
+int ZEMSpecObject::Update(ZEMBaseUnknown_var) {
+  if (_isUpToDate) return 0;
+  const int result = ZEMISpecObject_var(this)->Build();
+  _isUpToDate = result == 0;
+  return result;
+}
+
+ZEMSpecObject_var ZEMSpecObject::GetRootFather() {
+  ZEMSpecObject* top = this;
+  while (top->_owner) top = top->_owner->source;
+  return top;
+}
+
+bool ZEMSpecObject::IsOrIsBelow(const ZEMSpecObject& other) const {
+  for (const ZEMSpecObject* level = this; level; level = level->Father()) {
+    if (level == &other) return true;
+  }
+  return false;
+}
+
+ObjectList ZEMSpecObject::ListComponents() const {
+  ObjectList components;
+  ForEachOutgoing([&](const Edge& edge) {
+    if (edge.target && edge.target->_owner == &edge) components.Append(edge.target);
+  });
+  return components;
+}
+
+ZEMSpecObject* ZEMSpecObject::FirstComponent() const {
+  for (const Slot& slot : _slots) {
+    const EdgeList* list = Held<EdgeList>(&slot.value);
+    const Edge* edge = list ? list->First() : Held<Edge>(&slot.value);
+    if (edge && edge->target && edge->target->Father() == this) return edge->target;
+  }
+  return nullptr;
+}
+
+void ZEMSpecObject::Detach() {
+  while (_owner) _owner->source->DropEdge(*_owner);
+}
+
+void ZEMSpecObject::Remove(const ZEMBaseUnknown_var& component, int closing) {
+  const ZEMSpecObject_var feature = component;
+  if (!feature || feature->_isBuiltIn) return;
+  if (feature->Father() == this) {
+    feature->Detach();
+  } else {
+    const ObjectList entries = feature->GetCfgFather();
+    const auto isOwn = [this](const auto& entry) { return FatherOf(entry) == this; };
+    if (std::ranges::none_of(entries, isOwn)) return;
+  }
+  if (!feature->_isGoing) LifeCycleObject_var(feature)->remove(closing);
+}
+
+void ZEMSpecObject::RemoveComponents(int closing) {
+  if (!FirstComponent()) return;
+  const ZEMISpecObject_var self = this;
+  while (const ZEMSpecObject_var component = FirstComponent()) {
+    self->Remove(component, closing);
+    if (component->Father() == this) component->Detach();
+  }
+}
+
+void ZEMSpecObject::remove(int closing) {
+  static int depth = 0;
+  static Immortal<std::vector<std::pair<ZEMSpecObject_var, int>>> postponed;
+
+  if (_isGoing || _isBuiltIn || !_container) return;
+  const ZEMSpecObject_var keptAlive = this;
+  _isGoing = true;
+  Detach();
+  if (depth == kMaxRemovalDepth) {
+    postponed->emplace_back(this, closing);
+    return;
+  }
+
+  const ScopedValue deeper(depth, depth + 1);
+  // Even when a listener throws, no feature stays half removed.
+  const ScopeExit finish([this] { Delete(); });
+  RemoveComponents(closing);
+  for (const ZEMBaseUnknown_var& extension : ListExtensions()) RemoveObject(extension);
+  while (depth == 1 && !postponed->empty()) {
+    const auto [feature, itsClosing] = Pop(*postponed);
+    feature->_isGoing = false;
+    feature->remove(itsClosing);
+  }
+}
+
+void ZEMSpecObject::Delete() {
+  if (!_container) return;
+  _isGoing = true;
+  while (_incoming) _incoming->source->DropEdge(*_incoming);
+  _slots = std::vector<Slot>();
+  _reference = nullptr;
+  // Caches in the extensions could keep removed features alive in a ring.
+  AnnounceComponentState(ComponentState::Closing);
+  Expire();
+  _container->Dismiss(*this);
+}
+
+ZEMSpecObject_var ZEMSpecObject::AddExtension(ZEMSpecObject& startUp,
+                                              const ZEMIContainer_var& container) {
+  if (!_container) return nullptr;
+  const ZEMSpecObject_var extension = startUp.Instanciate({}, container);
+  const AttributeId extended = ReservedIds().extended;
+  if (extension) extension->Store(extended, extension->NewEdge(extended, this));
+  return extension;
+}
+
+ObjectList ZEMSpecObject::ListExtensions() const {
+  return ListPointing(Attribute(ReservedIds().extended));
+}
+
+ZEMSpecObject* ZEMSpecObject::GetExtended() const {
+  return TargetOf(Held<Edge>(LocalValue(ReservedIds().extended)));
+}
+
+void RemoveFeature(ObjectRef feature) {
+  if (const ZEMISpecObject_var father = FatherOf(feature)) {
+    father->Remove(feature.get(), 0);
+  } else {
+    RemoveObject(feature);
+  }
+}
+
+ZEMISpecAttrKey* ZEMKeySetObjectSpecsModeler::GetKeyFeatAggrCfg_RelatedTo(
+    ZEMISpecAttrAccess* access) {
+  static constinit ZEMSpecAttrKeyServices record("ProcessModel", "FilteredChild", "RelatedTo");
+  return record.Get(access);
+}
+
+}  // namespace zenthra
