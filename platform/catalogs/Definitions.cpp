@@ -32,11 +32,10 @@ void MakeActivityType(ZEMSpecObject& startUp, TextList authorizedChildren) {
 }
 
 void DefineLiterals(BuiltInCatalog& catalog) {
-  auto& parameter = catalog.Define("KvoParameter", nullptr,
-                                   {{kAny, {"Value"}},
-                                    {kInteger, {"UserAccess"}},
-                                    {kText, {"Comment"}},
-                                    {kReference, {"Enumeration"}}});
+  auto& parameter = catalog.Define(
+      "KvoParameter", nullptr,
+      {{kAny, {"Value"}}, {kInteger, {"UserAccess"}}, {kReference, {"Enumeration"}}});
+  parameter.SetInteger(Attribute("UserAccess"), 3);
   catalog.Define("KvoReal", &parameter).SetDouble(Attribute("Value"), 0.0);
   catalog.Define("KvoInteger", &parameter).SetInteger(Attribute("Value"), 0);
   catalog.Define("KvoString", &parameter).SetString(Attribute("Value"), "");
@@ -44,7 +43,7 @@ void DefineLiterals(BuiltInCatalog& catalog) {
 
   auto& relation = catalog.Define("KvoRelation", nullptr,
                                   {{kReferences, {"Inputs", "Outputs"}},
-                                   {kBoolean, {"Active", "Hidden"}},
+                                   {kBoolean, {"Active"}},
                                    {kInteger, {"UserAccess"}},
                                    {kText, {"Body", "Comment"}}});
   relation.SetInteger(Attribute("UserAccess"), 3);

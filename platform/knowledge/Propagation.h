@@ -1,0 +1,34 @@
+// Relations settle in waves.
+//
+// A changed value makes the active relations that read it due. A wave evaluates each due relation
+// once, after all that it depends on, and so goes on only where values really change. On a cycle
+// each relation still runs once: looping control flows are legal, and their times would grow for
+// ever. Subscribers of parameters are told when the values have settled.
+
+#pragma once
+
+#include <functional>
+
+#include "platform/features/ZEMSpecObject.h"
+
+namespace zenthra {
+
+class ZEM_EXPORT Propagation {
+ public:
+  Propagation() = delete;
+
+  /// Runs `changes` and then settles all that they have made due in one wave.
+  static void Hold(const std::function<void()>& changes);
+
+  /// Makes a relation due, and settles it unless propagation is held.
+  static void Schedule(ZEMSpecObject& relation);
+
+ private:
+  friend struct PropagationStart;
+
+  static void OnValueChanged(AttributeRef changed);
+  static void Settle();
+  static void TellSubscribers();
+};
+
+}  // namespace zenthra

@@ -1,0 +1,266 @@
+#include "platform/knowledge/ZEMIKvoParm.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "platform/documents/ZEMIContainer.h"
+#include "platform/knowledge/KnowledgeAttributes.h"
+#include "platform/knowledge/Propagation.h"
+#include "platform/knowledge/ZEMIKvoRelation.h"
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/Walk.h"
+
+namespace zenthra {
+
+class ZEMKvoLiteral : public ZEMIKvoParm {
+  ZEM_COMPONENT(ZEMKvoLiteral);
+
+ public:
+  AttributeRef Storage() const override {
+    return IsExpired() ? AttributeRef() : AttributeRef{&FeatureOf(this), Kvo().value};
+  }
+};
+
+ZEM_IMPLEMENT(ZEMKvoLiteral, DirectExtension, ZEMIKvoParm, "KvoParameter");
+ZEM_BOA(ZEMIKvoParm, ZEMKvoLiteral);
+
+class ZEMKvoAttributeParameter : public ZEMIKvoParm {
+  ZEM_COMPONENT(ZEMKvoAttributeParameter);
+
+ public:
+  explicit ZEMKvoAttributeParameter(AttributeRef storage) : _storage(storage) {}
+
+  AttributeRef Storage() const override { return IsExpired() ? AttributeRef() : _storage; }
+
+ private:
+  AttributeRef _storage;
+};
+
+ZEM_IMPLEMENT(ZEMKvoAttributeParameter, Component, ZEMIKvoParm);
+ZEM_BOA(ZEMIKvoParm, ZEMKvoAttributeParameter);
+
+/// The attribute parameters that have been made for a feature. They expire with it.
+class AttributeParameters : public ZEMBaseUnknown {
+  ZEM_INTERFACE(AttributeParameters, ZEMBaseUnknown);
+
+ public:
+  std::vector<Handle<ZEMKvoAttributeParameter>> all;
+};
+
+class ZEMKvoAttributeParameters : public AttributeParameters {
+  ZEM_COMPONENT(ZEMKvoAttributeParameters);
+
+ public:
+  HRESULT ChangeComponentState(ComponentState) override {
+    for (const auto& parameter : std::exchange(all, {})) parameter->Expire();
+    return S_OK;
+  }
+};
+
+ZEM_IMPLEMENT(ZEMKvoAttributeParameters, DirectExtension, AttributeParameters, "ZEMSpecObject");
+ZEM_BOA(AttributeParameters, ZEMKvoAttributeParameters);
+
+namespace {
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+std::optional<double> ToReal(const ZEMIKvoParm::Value& value) {
+  if (const auto* real = std::get_if<double>(&value)) return *real;
+  if (const auto* integer = std::get_if<int>(&value)) return *integer;
+  const auto* text = std::get_if<ZEMUnicodeString>(&value);
+  return text ? Parse<double>(*text) : std::nullopt;
+}
+
+std::optional<int> ToInteger(const ZEMIKvoParm::Value& value) {
+  const std::optional<double> real = ToReal(value);
+  const bool fits =
+      real && *real >= std::numeric_limits<int>::min() && *real <= std::numeric_limits<int>::max();
+  return fits ? std::optional(static_cast<int>(*real)) : std::nullopt;
+}
+
+ZEMUnicodeString ToText(const ZEMIKvoParm::Value& value) {
+  if (const auto* text = std::get_if<ZEMUnicodeString>(&value)) return *text;
+  if (const auto* integer = std::get_if<int>(&value)) return std::to_string(*integer);
+  const auto* real = std::get_if<double>(&value);
+  char digits[32];
+  return real ? std::string(digits, std::to_chars(digits, std::end(digits), *real).ptr) : "";
+}
+
+}  // namespace
+
+bool ValuateAt(AttributeRef storage, const ZEMIKvoParm::Value& value) {
+  if (!storage) return false;
+  ZEMSpecObject& feature = *storage.feature;
+  const Attribute attribute(storage.attribute);
+  const ZEMIKvoParm::Value present = feature.GetScalar(attribute);
+  if (std::holds_alternative<double>(present)) {
+    const std::optional<double> real = ToReal(value);
+    if (real) feature.SetDouble(attribute, *real);
+    return real.has_value();
+  }
+  if (std::holds_alternative<int>(present)) {
+    const std::optional<int> integer = ToInteger(value);
+    if (integer) feature.SetInteger(attribute, *integer);
+    return integer.has_value();
+  }
+  if (std::holds_alternative<std::monostate>(present)) {
+    feature.SetScalar(attribute, value);
+    return true;
+  }
+  const ZEMUnicodeString text = ToText(value);
+  const ZEMSpecObject* enumeration = feature.GetSpecObject(Attribute(Kvo().enumeration));
+  if (enumeration && !enumeration->GetStrings(Attribute(Kvo().values)).Contains(text)) return false;
+  feature.SetString(attribute, text);
+  return true;
+}
+
+ZEMIKvoParm* ZEMIKvoParm::Existing(AttributeRef storage) {
+  if (!IsAlive(storage.feature)) return nullptr;
+  if (storage.attribute == Kvo().value) {
+    if (auto* literal = As<ZEMIKvoParm>(storage.feature)) return literal;
+  }
+  for (const auto& parameter : As<AttributeParameters>(storage.feature)->all) {
+    if (parameter->Storage() == storage) return parameter.get();
+  }
+  return nullptr;
+}
+
+ZEMIKvoParm* ZEMIKvoParm::At(AttributeRef storage) {
+  if (ZEMIKvoParm* existing = Existing(storage)) return existing;
+  if (!IsAlive(storage.feature)) return nullptr;
+  auto& all = As<AttributeParameters>(storage.feature)->all;
+  return all.emplace_back(Make<ZEMKvoAttributeParameter>(storage)).get();
+}
+
+ZEMUnicodeString ZEMIKvoParm::Name() const {
+  const AttributeRef storage = Storage();
+  return IsLiteral() ? storage.feature->GetName() : AttributeName(storage.attribute);
+}
+
+ZEMUnicodeString ZEMIKvoParm::RelativeName(ObjectRef publisher) const {
+  ZEMSpecObject* level = Storage().feature;
+  if (IsLiteral()) level = level->Father();
+  ZEMUnicodeString path = Name();
+  for (; level && level != publisher.get(); level = level->Father()) {
+    path = ZEMISpecObject_var(level)->GetDisplayName() + "\\" + path;
+  }
+  return path.view().find(' ') == std::string_view::npos ? path
+                                                         : ZEMUnicodeString("`") + path + "`";
+}
+
+void ZEMIKvoParm::Rename(const ZEMUnicodeString& name) {
+  if (IsLiteral()) FeatureOf(this).SetName(name);
+}
+
+int ZEMIKvoParm::GetUserAccess() const {
+  return IsLiteral() ? FeatureOf(this).GetInteger(Attribute(Kvo().userAccess)) : ReadWrite;
+}
+
+void ZEMIKvoParm::SetUserAccess(int access) {
+  if (IsLiteral()) FeatureOf(this).SetInteger(Attribute(Kvo().userAccess), access);
+}
+
+ZEMIKvoParm::Value ZEMIKvoParm::GetValue() const {
+  const AttributeRef storage = Storage();
+  return storage ? storage.feature->GetScalar(Attribute(storage.attribute)) : Value();
+}
+
+double ZEMIKvoParm::AsReal() const {
+  const AttributeRef storage = Storage();
+  return storage ? RealAt(storage) : 0.0;
+}
+
+int ZEMIKvoParm::AsInteger() const { return ToInteger(AsReal()).value_or(0); }
+
+ZEMUnicodeString ZEMIKvoParm::AsString() const { return ToText(GetValue()); }
+
+bool ZEMIKvoParm::Valuate(const Value& value) { return ValuateAt(Storage(), value); }
+
+void ZEMIKvoParm::Reset() {
+  if (const AttributeRef storage = Storage()) storage.feature->Unset(Attribute(storage.attribute));
+}
+
+ObjectList ZEMIKvoParm::Relations() const {
+  ObjectList relations;
+  const AttributeRef storage = Storage();
+  if (!storage) return relations;
+  storage.feature->ForEachIncoming([&](const Edge& edge) {
+    const bool isParameter = edge.attribute == Kvo().inputs || edge.attribute == Kvo().outputs;
+    if (isParameter && edge.targetAttribute == storage.attribute) relations.Append(edge.source);
+  });
+  relations.RemoveDuplicates();
+  relations.QuickSort([](const auto& a, const auto& b) {
+    const auto place = [](const ZEMSpecObject& feature) {
+      return std::pair(feature.Container()->GetId(), feature.GetId());
+    };
+    return place(FeatureOf(a)) < place(FeatureOf(b));
+  });
+  return relations;
+}
+
+ZEMIKvoRelation_var ZEMIKvoParm::Valuator() const {
+  for (const auto& relation : Answering<ZEMIKvoRelation>(Relations())) {
+    if (relation->OutParameters().Contains(this)) return relation;
+  }
+  return nullptr;
+}
+
+void ZEMIKvoParm::SetValuator(const ZEMIKvoRelation_var& relation) {
+  for (const auto& user : Relations()) {
+    FeatureOf(user).RemoveAttributeRef(Attribute(Kvo().outputs), Storage());
+  }
+  if (relation) relation->Add(this, ZEMIKvoArg::Out);
+}
+
+void ZEMIKvoParm::Subscribe(ObjectRef subscriber, Listener listener) {
+  const AttributeRef storage = Storage();
+  if (!storage || !subscriber) return;
+  std::erase_if(_subscriptions, [](const Subscription& each) { return !each.subscriber; });
+  for (const Subscription& each : _subscriptions) {
+    if (each.listener == listener && each.subscriber.Lock() == subscriber.get()) return;
+  }
+  storage.feature->Watch();
+  _subscriptions.push_back({Weak<>(subscriber), listener});
+}
+
+void ZEMIKvoParm::TellSubscribers() {
+  for (std::size_t i = 0; i < _subscriptions.size(); ++i) {
+    const Listener listener = _subscriptions[i].listener;
+    if (const auto subscriber = _subscriptions[i].subscriber.Lock()) listener(*subscriber);
+  }
+}
+
+ZEMIKvoParm_var ZEMKvo_GetParm(ZEMISpecAttrAccess& access, Attribute attribute) {
+  const ZEMISpecAttrKey* key = access.GetAttrKey(attribute);
+  return key ? ZEMIKvoParm::At({&access, key->GetId()}) : nullptr;
+}
+
+ZEMIKvoParm_var ZEMKvoMigr_GetParm(ZEMISpecAttrAccess& access, Attribute older, Attribute newer) {
+  const ZEMIKvoParm_var parameter = ZEMKvo_GetParm(access, newer);
+  const ZEMIKvoParm_var literal = access.GetSpecObject(older);
+  if (!parameter || !literal) return parameter;
+  parameter->Valuate(literal->AsReal());
+  for (const auto& relation : Answering<ZEMIKvoRelation>(literal->Relations())) {
+    relation->Replace(literal, parameter);
+  }
+  access.Unset(older);
+  // A literal that is inherited stays with its type, and is only hidden here.
+  if (access.GetSpecObject(older)) access.SetSpecObject(older, {});
+  return parameter;
+}
+
+ZEMUnicodeString GetDiezele(const ZEMSpecObject& feature) {
+  const ExternalName name = feature.GetSequenceReference();
+  return "#" + std::to_string(name.container) + "." + std::to_string(name.feature) + "#";
+}
+
+}  // namespace zenthra

@@ -1,0 +1,152 @@
+#include "platform/knowledge/ZEMIKvoParmFactory.h"
+
+#include <vector>
+
+#include "platform/catalogs/BuiltInCatalogs.h"
+#include "platform/knowledge/Expression.h"
+#include "platform/knowledge/KnowledgeAttributes.h"
+#include "platform/knowledge/Propagation.h"
+#include "platform/knowledge/ZEMKvoRelation.h"
+#include "platform/runtime/Binding.h"
+
+namespace zenthra {
+namespace {
+
+int templateInstantiating = 0;
+
+/// None also when an input is no live parameter.
+std::optional<ExpressionValue> Try(const ObjectList& inputs, const ZEMUnicodeString& body) {
+  std::vector<ZEMIKvoParm::Value> values;
+  for (const ZEMBaseUnknown_var& input : inputs) {
+    const auto* parameter = As<ZEMIKvoParm>(input);
+    if (!IsAlive(parameter)) return std::nullopt;
+    values.push_back(parameter->GetValue());
+  }
+  return EvaluateExpression(body, values);
+}
+
+bool IsValid(bool isCheck, const ObjectList& inputs, const ZEMUnicodeString& body) {
+  const auto value = Try(inputs, isCheck && body.empty() ? "true" : body);
+  return value && std::holds_alternative<bool>(*value) == isCheck;
+}
+
+void Write(ZEMSpecObject& relation, const ObjectList& inputs, const ZEMUnicodeString& body) {
+  relation.EmptyList(Attribute(Kvo().inputs));
+  for (const ZEMBaseUnknown_var& input : inputs) {
+    relation.AppendAttributeRef(Attribute(Kvo().inputs), As<ZEMIKvoParm>(input)->Storage());
+  }
+  relation.SetString(Attribute(Kvo().body), body);
+}
+
+}  // namespace
+
+/// A formula or a check.
+class ZEMKvoExpression : public ZEMKvoRelation {
+  ZEM_COMPONENT(ZEMKvoExpression);
+
+ public:
+  ZEMUnicodeString Body() { return Feature().GetString(Attribute(Kvo().body)); }
+
+  bool Modify(const ObjectList& inputs, const ZEMUnicodeString& body) {
+    if (IsExpired() || !IsValid(IsKindOf(this, "KvoCheck"), inputs, body)) return false;
+    Write(Feature(), inputs, body);
+    if (IsActivated()) Activate();
+    return true;
+  }
+
+  bool Evaluate() override {
+    std::vector<ZEMIKvoParm::Value> values;
+    values.reserve(2);
+    ForEachInput([&](AttributeRef input) {
+      values.push_back(input.feature->GetScalar(Attribute(input.attribute)));
+    });
+    const ZEMUnicodeString body = Body();
+    const auto value = body.empty() ? ExpressionValue(true) : EvaluateExpression(body, values);
+    if (!value) return false;
+    ZEMKvoRelation::Evaluate();
+    if (const auto* real = std::get_if<double>(&*value)) return ValuateOutput(*real);
+    if (const auto* text = std::get_if<ZEMUnicodeString>(&*value)) return ValuateOutput(*text);
+    return std::get<bool>(*value);
+  }
+};
+
+ZEM_IMPLEMENT(ZEMKvoExpression, Extension, ZEMKvoRelation, "KvoFormula", "KvoCheck");
+ZEM_TIE(ZEMIKvoRelation, ZEMKvoExpression);
+ZEM_TIE(ZEMIKvoRelationExp, ZEMKvoExpression);
+
+class ZEMKvoParmFactory : public ZEMIKvoParmFactory {
+  ZEM_COMPONENT(ZEMKvoParmFactory);
+
+ public:
+  ZEMIKvoParm_var CreateReal(const ZEMUnicodeString& name, double value) override {
+    return NewLiteral("KvoReal", name, value);
+  }
+
+  ZEMIKvoParm_var CreateInteger(const ZEMUnicodeString& name, int value) override {
+    return NewLiteral("KvoInteger", name, value);
+  }
+
+  ZEMIKvoParm_var CreateString(const ZEMUnicodeString& name,
+                               const ZEMUnicodeString& value) override {
+    return NewLiteral("KvoString", name, value);
+  }
+
+  ZEMIKvoParm_var CreateEnumere(const ZEMUnicodeString& name, ObjectRef enumeration,
+                                const ZEMUnicodeString& value) override {
+    const auto* type = As<ZEMSpecObject>(enumeration);
+    if (!type || !type->GetStrings(Attribute(Kvo().values)).Contains(value)) return nullptr;
+    const ZEMIKvoParm_var parameter = CreateString(name, value);
+    if (parameter) FeatureOf(parameter).SetSpecObject(Attribute(Kvo().enumeration), type);
+    return parameter;
+  }
+
+  ZEMIKvoRelation_var CreateFormula(const ZEMUnicodeString& name, const ZEMUnicodeString& comment,
+                                    const ZEMIKvoParm_var& output, const ObjectList& inputs,
+                                    const ZEMUnicodeString& body) override {
+    if (!IsValid(false, inputs, body)) return nullptr;
+    const ZEMIKvoRelation_var formula = NewRelation("KvoFormula", name, comment, inputs, body);
+    if (formula) formula->Add(output, ZEMIKvoArg::Out);
+    return formula;
+  }
+
+  ZEMIKvoRelation_var CreateCheck(const ZEMUnicodeString& name, const ZEMUnicodeString& comment,
+                                  const ObjectList& inputs, const ZEMUnicodeString& body) override {
+    if (!IsValid(true, inputs, body)) return nullptr;
+    return NewRelation("KvoCheck", name, comment, inputs, body);
+  }
+
+ private:
+  ZEMSpecObject_var New(std::string_view type, const ZEMUnicodeString& name) {
+    return FindBuiltInStartUp(kLiteralsCatalog, type)->Instanciate(name, this);
+  }
+
+  ZEMSpecObject_var NewLiteral(std::string_view type, const ZEMUnicodeString& name,
+                               ZEMIKvoParm::Value value) {
+    const ZEMSpecObject_var literal = New(type, name);
+    if (literal) literal->SetScalar(Attribute(Kvo().value), std::move(value));
+    return literal;
+  }
+
+  ZEMSpecObject_var NewRelation(std::string_view type, const ZEMUnicodeString& name,
+                                const ZEMUnicodeString& comment, const ObjectList& inputs,
+                                const ZEMUnicodeString& body) {
+    const ZEMSpecObject_var relation = New(type, name);
+    if (!relation) return nullptr;
+    if (!comment.empty()) relation->SetString(Attribute(Kvo().comment), comment);
+    Write(*relation, inputs, body);
+    return relation;
+  }
+};
+
+ZEM_IMPLEMENT(ZEMKvoParmFactory, DirectExtension, ZEMIKvoParmFactory, "ZEMIContainer");
+ZEM_BOA(ZEMIKvoParmFactory, ZEMKvoParmFactory);
+
+bool ZEMXwiServices::TestCheck(const ObjectList& inputs, const ZEMUnicodeString& body) {
+  return IsValid(true, inputs, body);
+}
+
+int ZEMXwiServices::IsTemplateInstantiating() { return templateInstantiating; }
+
+void ZEMXwiServices::SetTemplateInstantiating(int mode) { templateInstantiating = mode; }
+
+}  // namespace zenthra

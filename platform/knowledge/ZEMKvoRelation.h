@@ -1,0 +1,63 @@
+// The base of the extensions that give a relation its behaviour. All state is in the feature.
+
+#pragma once
+
+#include "platform/knowledge/ZEMIKvoRelation.h"
+#include "platform/knowledge/ZEMIParmPublisher.h"
+
+namespace zenthra {
+
+class ZEM_EXPORT ZEMKvoRelation : public ZEMKvoInstanceAdapter {
+  ZEM_COMPONENT(ZEMKvoRelation);
+
+ public:
+  ZEMUnicodeString Name() { return Feature().GetName(); }
+  void Rename(const ZEMUnicodeString& name) { Feature().SetName(name); }
+  ZEMUnicodeString Show() { return Name(); }
+  ZEMUnicodeString Comment();
+  void SetComment(const ZEMUnicodeString& comment);
+  int UserAccess();
+  void SetUserAccess(int access);
+
+  void ClearParameters();
+  void Add(const ZEMIKvoParm_var& parameter, ZEMIKvoArg::Mode mode);
+  void Suppress(const ZEMIKvoParm_var& parameter) { Replace(parameter, nullptr); }
+  void Replace(const ZEMIKvoParm_var& former, const ZEMIKvoParm_var& replacement);
+  ObjectList Parameters();
+  ObjectList OutParameters();
+  ObjectList InParameters();
+  bool AllowLinkRemoval() { return UserAccess() == ReadWrite; }
+  void RemoveLink();
+
+  /// Only notes that the relation is up to date: an override computes first.
+  virtual bool Evaluate();
+  bool IsUpdated() { return Feature().IsUpToDate(); }
+  void SetNotUpdated() { Feature().SetUpToDate(false); }
+  void Activate();
+  void Desactivate();
+  bool IsActivated();
+  void SetActivationStatus(bool active) { active ? Activate() : Desactivate(); }
+  void SuppressEvents();
+  void RestoreEvents();
+  void Restore();
+  void remove(int closing) { Feature().remove(closing); }
+
+ protected:
+  ZEMSpecObject& Feature() const { return FeatureOf(this); }
+
+  /// Reads the inputs without making parameter objects for them.
+  template <class Visit>
+  void ForEachInput(Visit visit) const {
+    Feature().ForEachAttributeRef(Inputs(), visit);
+  }
+
+  /// Writes the first output. False when there is none, or the value does not fit it.
+  bool ValuateOutput(const ZEMIKvoParm::Value& value);
+
+ private:
+  static Attribute Inputs();
+
+  bool _isSuppressed = false;
+};
+
+}  // namespace zenthra
