@@ -187,7 +187,7 @@ BuiltInCatalogs::BuiltInCatalogs()
                                   {{kText, {"PartNumber", "InstanceName"}},
                                    {kOwnedList, {"Components"}},
                                    {kReals, {"Placement"}},
-                                   {kBoolean, {"IsInstance", "IsRoot", "VisuMode"}}});
+                                   {kBoolean, {"IsRoot", "VisuMode"}}});
   pprProducts.Define("ASMPRODUCTSETUP", &product);
 
   descriptions.Define("CatalogDescription", nullptr,

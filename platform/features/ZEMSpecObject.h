@@ -66,6 +66,10 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   bool IsBuiltIn() const { return _isBuiltIn; }
   ZEMSpecObject* Reference() const { return _reference ? _reference : ResolveReference(); }
   ZEMSpecObject_var GetReference() override { return Reference(); }
+  /// The name of the reference, also when it cannot be loaded. None for a built-in one.
+  std::optional<ExternalName> GetReferenceName() const {
+    return GetLinkName(Attribute(ReservedIds().reference));
+  }
   ZEMSpecObject_var GetStartUp() override;
   ZEMSpecObject_var Instanciate(const ZEMUnicodeString& name, const ZEMIContainer_var& container,
                                 Instantiation kind = Instantiation::Instance) override;
