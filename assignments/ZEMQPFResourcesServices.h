@@ -54,8 +54,9 @@ class ZEM_EXPORT ZEMQPFResourcesServices {
   static HRESULT UnassignResource(ZEMIQPFResourceManagement_var& activity, ZEMIAResource* resource,
                                   const int& kind, ZEMIAResource** oResource);
 
-  /// Makes the next listing look its attribute key up again.
-  static void ReleaseResourceContainerCache();
+  /// For a root container that is being initialised. There is nothing to drop: attribute keys
+  /// outlive every document, and containers are looked up at each call.
+  static void ReleaseResourceContainerCache() {}
 };
 
 /// Other libraries link against these two. Both give an empty handle.

@@ -29,7 +29,8 @@ class ZEM_EXPORT ZEMPathElement : public ZEMBaseUnknown {
   void AddFatherElement(ObjectRef object);
   void RemoveTopElement();
 
-  /// After InitToLeafElement, NextFatherElement gives the leaf, then each of its fathers, then null.
+  /// After InitToLeafElement, NextFatherElement gives the leaf, then each of its fathers, then
+  /// null.
   void InitToLeafElement() { _visited = 0; }
   ZEMBaseUnknown* NextFatherElement();
 

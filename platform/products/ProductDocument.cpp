@@ -32,7 +32,8 @@ class ProductDocumentExt : public ZEMInit {
  public:
   void Init(bool isNew) override {
     if (!isNew) return ZEMPrdPrivateServices::Compute(Document().GetRootContainer());
-    const auto container = Document().GetCompoundContainer()->CreateContainer("ProductRootCont", kProductContainerType);
+    const auto container = Document().GetCompoundContainer()->CreateContainer(
+        "ProductRootCont", kProductContainerType);
     PrdInitContainerForPrdStructure(container);
     ZEMIAsmPiecesFactory_var(container)->CreateRootProduct("Product1");
   }
