@@ -51,6 +51,11 @@ class ZEMStdRecursiveVisitor : public ZEMIVisitor {
 
 Attribute ParameterList() { return Attribute(ZEMKvoInstanceAdapter::kParameterList); }
 
+/// The only parameters that are both published and features.
+std::vector<ZEMIKvoParm_var> AppendedParameters(const ZEMSpecObject& publisher) {
+  return Answering<ZEMIKvoParm>(publisher.GetListOfObjects(ParameterList()));
+}
+
 }  // namespace
 
 ZEM_IMPLEMENT(ZEMKvoInstanceAdapter, Extension, ZEMBaseUnknown, "ASMPRODUCT");
@@ -78,15 +83,13 @@ void ZEMKvoInstanceAdapter::ChangePosition(const ZEMISpecObject_var& child, int 
 }
 
 ZEMISpecObject_var ZEMKvoInstanceAdapter::GetChildAtPosition(int position) {
-  ZEMListValZEMISpecObject_var children;
-  GetDirectChildren(ZEMIKvoParm::ClassName(), children);
-  return position >= 1 && position <= children.Size() ? children[position] : nullptr;
+  const auto parameters = AppendedParameters(FeatureOf(this));
+  if (position < 1 || position > std::ssize(parameters)) return nullptr;
+  return parameters[position - 1];
 }
 
 int ZEMKvoInstanceAdapter::GetNumberOfChildren() {
-  ZEMListValZEMISpecObject_var children;
-  GetDirectChildren(ZEMIKvoParm::ClassName(), children);
-  return children.Size();
+  return static_cast<int>(AppendedParameters(FeatureOf(this)).size());
 }
 
 void ZEMKvoInstanceAdapter::Collect(const char* interfaceName, bool recursive,
