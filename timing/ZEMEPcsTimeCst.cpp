@@ -52,7 +52,9 @@ ZEMSpecObject* ZEMEPcsTimeCst::Holder() const {
       ZEMKeySetZEMPCSTimeConstraint::GetKeyZEMPCSTIMECSTEXT_Relations);
 }
 
-HRESULT ZEMEPcsTimeCst::GetMaster(ZEMBaseUnknown** oActivity) { return GetEnd(Master(), oActivity); }
+HRESULT ZEMEPcsTimeCst::GetMaster(ZEMBaseUnknown** oActivity) {
+  return GetEnd(Master(), oActivity);
+}
 
 HRESULT ZEMEPcsTimeCst::SetMaster(ZEMBaseUnknown* activity) {
   return SetEnd(FeatureOf(this), kMaster, activity);

@@ -29,7 +29,9 @@ class ZEMEPcsTimeCst : public ZEMIPcsTimeCst {
 
   ZEMSpecObject* Master() const;
   ZEMSpecObject* Slave() const;
-  ZEMSpecObject* OtherEnd(ObjectRef end) const { return Master() == end.get() ? Slave() : Master(); }
+  ZEMSpecObject* OtherEnd(ObjectRef end) const {
+    return Master() == end.get() ? Slave() : Master();
+  }
   int Type() const;
   /// The extension that lists it, or null.
   ZEMSpecObject* Holder() const;

@@ -129,7 +129,8 @@ ZEMEPcsTimeCst* ZEMEPcsTimeCstExt::Between(ObjectRef one, ObjectRef other, int t
   ZEMEPcsTimeCst* last = nullptr;
   for (ZEMEPcsTimeCst* each : ZEMEPcsTimeCst::At(one, type)) {
     if (each->Holder() != &extension || each->OtherEnd(one) != other.get()) continue;
-    if (!last || extension.GetPosition(kRelations, last) < extension.GetPosition(kRelations, each)) {
+    if (!last ||
+        extension.GetPosition(kRelations, last) < extension.GetPosition(kRelations, each)) {
       last = each;
     }
   }

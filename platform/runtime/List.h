@@ -201,6 +201,13 @@ template <class T>
   return new List<T>(std::move(list));
 }
 
+/// The list that a caller has passed to be appended to; where it has passed none, a new one.
+template <class T>
+List<T>& ListAt(List<T>** ioList) {
+  if (!*ioList) *ioList = HandOut(List<T>());
+  return **ioList;
+}
+
 /// The elements that answer `Interface`, in their order.
 template <class Interface, class Range>
 std::vector<Handle<Interface>> Answering(const Range& objects) {
