@@ -1,0 +1,41 @@
+#include "platform/scripting/ZEMIABase.h"
+
+#include "platform/documents/ZEMSession.h"
+
+namespace zenthra {
+
+HRESULT ZEMBaseScriptObject::get_Application(ZEMBaseDispatch*& oApplication) {
+  oApplication =
+      static_cast<IDispatch*>(QueryByName(ZEMSession::GetPtrSession(), "ZEMIAApplication"));
+  return oApplication ? S_OK : E_FAIL;
+}
+
+HRESULT ZEMBaseScriptObject::GetItem(const BSTR&, ZEMBaseDispatch*& oItem) {
+  oItem = nullptr;
+  return E_FAIL;
+}
+
+HRESULT ZEMBaseObject::get_Name(BSTR& oName) {
+  const ZEMIAlias_var alias = this;
+  return HandOutText(alias ? alias->GetAlias() : GetImpl()->IsA(), oName);
+}
+
+HRESULT ZEMBaseObject::put_Name(const BSTR& name) {
+  const ZEMIAlias_var alias = this;
+  if (!alias) return E_FAIL;
+  alias->SetAlias(ZEMUnicodeString(name));
+  return S_OK;
+}
+
+ZEM_IMPLEMENT(ZEMEnumDisp, Component, ZEMBaseUnknown);
+
+bool ZEMEnumDisp::Next(IDispatch_var& oElement) {
+  oElement = nullptr;
+  if (_yielded == _objects.Size()) return false;
+  if (const ZEMBaseUnknown_var object = _objects[++_yielded]) {
+    oElement = static_cast<IDispatch*>(object->FindFace(_interface));
+  }
+  return true;
+}
+
+}  // namespace zenthra
