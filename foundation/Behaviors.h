@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "platform/runtime/Interface.h"
+#include "platform/process_interfaces/ZEMIQPFItemMgt.h"
 
 namespace zenthra {
 
@@ -15,6 +15,12 @@ inline constexpr const char* kBehaviorContainer = "HOVBehaviorCont";
 
 /// Whether the object is an activity of type kBehaviorType.
 bool IsBehavior(ObjectRef object);
+
+/// A behaviour itself takes its items with no other type than Plain.
+bool BehaviorRefusesType(ObjectRef activity, ZEMQPFAssignmentType type);
+
+/// The same, and no part of a behaviour may attach or detach the product that it drives.
+bool BehaviorRefusesItem(ObjectRef activity, ObjectRef item, ZEMQPFAssignmentType type);
 
 /// A new list of the root activities of the document's behaviours.
 ZEM_EXPORT ZEMListValZEMBaseUnknown_var* GetBehaviorContRoots(ZEMDocument* document);

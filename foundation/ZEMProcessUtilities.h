@@ -6,6 +6,8 @@
 
 namespace zenthra {
 
+ZEM_DECLARE_HANDLE(ZEMIProduct);
+
 class ZEM_EXPORT ZEMProcessUtilities {
  public:
   ZEMProcessUtilities() = delete;
@@ -18,6 +20,14 @@ class ZEM_EXPORT ZEMProcessUtilities {
   static void GetActivityTypeJ7End();
   static void CreateActivityTypeJ7Start();
   static void CreateActivityTypeJ7End();
+
+  /// After the reference of a product has changed, makes the context of the current editor's
+  /// document follow. Kind 1 is the product context, any other the resource context.
+  static HRESULT ReplaceExternalLink(const ZEMIProduct_var& oldReference,
+                                     const ZEMIProduct_var& product, int kind);
+
+  /// Refreshes the current window. E_FAIL unless it shows a navigation graph.
+  static HRESULT UpdateNavigGraph();
 };
 
 }  // namespace zenthra

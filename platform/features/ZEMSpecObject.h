@@ -349,6 +349,11 @@ inline ZEMSpecObject& FeatureOf(ObjectRef face) {
   return *feature;
 }
 
+/// Whether the object is a feature that is still there, so that an attribute can name it.
+inline bool IsLiveFeature(ObjectRef object) {
+  return IsAlive(object) && Answers<ZEMSpecObject>(object);
+}
+
 /// The father of a feature; null for one without, and for anything else.
 inline ZEMSpecObject* FatherOf(ObjectRef object) {
   const ZEMSpecObject* feature = As<ZEMSpecObject>(object);

@@ -8,7 +8,8 @@ namespace zenthra {
 
 ZEM_DECLARE_HANDLE(ZEMIQPFItemAttrMgt);
 
-/// A value is a scripting variant from std::malloc. Once set it belongs to the assignment.
+/// A value is a VARIANT that was constructed in memory from std::malloc. Once set, it belongs to
+/// the assignment.
 class ZEMIQPFItemAttrMgt : public ZEMBaseUnknown {
   ZEM_INTERFACE(ZEMIQPFItemAttrMgt, ZEMBaseUnknown);
 
