@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/documents/DocumentFile.h"
+#include "platform/runtime/ZEMError.h"
+#include "tests/support/Features.h"
+#include "tests/support/Sandbox.h"
+
+namespace zenthra::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Documents : public testing::Test {
+ protected:
+  /// Something of every kind that a file holds.
+  void Fill() {
+    const auto a = store.Add("a");
+    const auto b = store.Add("b", a);
+    const auto c = store.Add("c", a);
+    RemoveFeature(store.Add("gone"));
+    c->SetSpecObject(kPeer, a);
+    b->SetSpecObject(kPeer, a);
+    a->Bind(kPeer, *b, kPeer);
+    a->SetInteger(kSize, -7);
+    a->SetDouble(a->AddAttribute("Third", tk_double), 1.0 / 3);
+    a->SetStrings(a->AddAttribute("Texts", tk_list, tk_string), {"é", ""});
+    a->SetDoubles(a->AddAttribute("Reals", tk_list, tk_double), {1.5, -2});
+    store.Add("model")->SetInteger(kSize, 2);
+    store.Find("model")->Instanciate("instance", store.container);
+    b->AddExtension(*b->GetStartUp(), store.container->CreateContainer("Nested"));
+  }
+
+  TemporaryDirectory directory;
+  std::string path = directory.Path("store.ZEMProduct");
+  Store store;
+};
+
+TEST_F(Documents, SavingAndLoadingKeepValuesOwnershipAndEveryOrder) {
+  Fill();
+  ASSERT_EQ(store.SaveAs(path), S_OK);
+  store.Close();
+
+  const Store loaded(path);
+  const auto a = loaded.Find("a");
+  EXPECT_THAT(FeatureNames(a->ListComponents()), ElementsAre("b", "c"));
+  EXPECT_THAT(FeatureNames(a->ListPointing(kPeer)), ElementsAre("c", "b"));
+  EXPECT_EQ(loaded.Find("b"), a->GetBindingSource(kPeer));
+  EXPECT_EQ(a->GetInteger(kSize), -7);
+  EXPECT_EQ(a->GetDouble(Attribute("Third")), 1.0 / 3);
+  EXPECT_EQ(a->GetStrings(Attribute("Texts")), TextList({"é", ""}));
+  EXPECT_THAT(a->GetDoubles(Attribute("Reals")), ElementsAre(1.5, -2));
+  EXPECT_EQ(ContainerOf(loaded.Find("b")->ListExtensions().FirstOrEmpty()),
+            loaded.container->FindContainer("Nested"));
+  loaded.Find("model")->SetInteger(kSize, 5);
+  EXPECT_EQ(loaded.Find("instance")->GetInteger(kSize), 5);
+}
+
+TEST_F(Documents, SavingWhatWasLoadedGivesTheSameBytes) {
+  Fill();
+  store.SaveAs(path);
+  store.Close();
+  EXPECT_EQ(WriteDocument(*Store(path).document), ContentOf(path));
+}
+
+TEST_F(Documents, ALinkLoadsItsDocumentAlsoAfterTheFolderHasMoved) {
+  const TemporaryDirectory moved;
+  const Store other;
+  store.Add("user")->SetSpecObject(kPeer, other.Add("used"));
+  other.SaveAs(directory.Path("other.ZEMProduct"));
+  store.SaveAs(path);
+  store.Close();
+  other.Close();
+  for (const char* file : {"store.ZEMProduct", "other.ZEMProduct"}) {
+    std::filesystem::rename(directory.Path(file), moved.Path(file));
+  }
+
+  const ZEMSpecObject_var used =
+      Store(moved.Path("store.ZEMProduct")).Find("user")->GetSpecObject(kPeer);
+  ASSERT_TRUE(used);
+  EXPECT_EQ(used, Store(moved.Path("other.ZEMProduct")).Find("used"));
+}
+
+TEST_F(Documents, ABrokenLinkSurvivesASaveAndHealsWhenItsDocumentReturns) {
+  const std::string otherPath = directory.Path("other.ZEMProduct");
+  const Store other;
+  store.Add("user")->Append(kPeers, other.Add("used"));
+  other.SaveAs(otherPath);
+  other.Close();
+  std::filesystem::rename(otherPath, otherPath + ".away");
+  store.SaveAs(path);
+  store.Close();
+
+  const auto user = Store(path).Find("user");
+  EXPECT_THAT(FeatureNames(user->GetListOfObjects(kPeers)), ElementsAre(""));
+  std::filesystem::rename(otherPath + ".away", otherPath);
+  EXPECT_THAT(FeatureNames(user->GetListOfObjects(kPeers)), ElementsAre("used"));
+}
+
+TEST_F(Documents, ALinkDoesNotResolveIntoAStrangerOfTheSameName) {
+  const std::string otherPath = directory.Path("other.ZEMProduct");
+  const auto user = store.Add("user");
+  const Store other, stranger;
+  user->SetSpecObject(kPeer, other.Add("used"));
+  other.SaveAs(otherPath);
+  other.Close();
+  stranger.Add("used");
+  ASSERT_EQ(stranger.SaveAs(otherPath), S_OK);
+  EXPECT_EQ(user->GetSpecObject(kPeer), nullptr);
+}
+
+TEST_F(Documents, AFailedSaveKeepsTheFileAndTheName) {
+  store.SaveAs(path);
+  const std::string saved = ContentOf(path);
+  const Store other;
+  EXPECT_TRUE(FAILED(other.SaveAs(path)));
+  EXPECT_TRUE(FAILED(other.SaveAs(directory.Path("missing/other.ZEMProduct"))));
+  EXPECT_FALSE(other.document->HasFile());
+  store.Close();
+  EXPECT_TRUE(FAILED(store.SaveAs(path)));
+  EXPECT_EQ(ContentOf(path), saved);
+}
+
+TEST_F(Documents, ABadFileIsRefusedWithTheReason) {
+  const std::string good = WriteDocument(*store.document);
+  std::string newer = good;
+  ++newer[document_file::kMagic.size()];
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "not a Zenthra document"},
+      {good.substr(0, good.size() - 1), "truncated"},
+      {newer, "newer version"}};
+  for (const auto& [content, reason] : cases) {
+    ZEMDocument_var document;
+    const auto error = ZEMGetLastError(
+        ZEMDocumentServices::OpenDocument(directory.Write("bad.ZEMProduct", content), document));
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->GetNLSMessage().str(), HasSubstr(reason));
+    EXPECT_FALSE(document);
+  }
+}
+
+TEST_F(Documents, NoAlteredByteBehindAValidChecksumHarmsTheReader) {
+  Fill();
+  std::string unsealed = WriteDocument(*store.document);
+  unsealed.resize(unsealed.size() - 8);
+  for (std::size_t at = document_file::kMagic.size() + 1; at < unsealed.size(); ++at) {
+    for (const int change : {0x01, 0x02, 0x80}) {
+      std::string content = unsealed;
+      content[at] = static_cast<char>(content[at] ^ change);
+      document_file::Seal(content);
+      ZEMDocument_var document;
+      if (FAILED(
+              ZEMDocumentServices::OpenDocument(directory.Write("altered", content), document))) {
+        continue;
+      }
+      EXPECT_FALSE(WriteDocument(*document).empty());
+      ZEMDocumentServices::Remove(*document);
+    }
+  }
+}
+
+TEST_F(Documents, HandlesIntoAClosedDocumentStaySafe) {
+  Fill();
+  const auto a = store.Find("a");
+  store.Close();
+  store.Close();
+  EXPECT_FALSE(IsAlive(a));
+  EXPECT_EQ(a->GetDocument(), nullptr);
+  EXPECT_TRUE(a->ListComponents().empty());
+  EXPECT_FALSE(a->SetSpecObject(kPeer, Store().Add()));
+  EXPECT_FALSE(a->GetStartUp()->Instanciate({}, store.container));
+  RemoveFeature(a);
+}
+
+}  // namespace
+}  // namespace zenthra::test

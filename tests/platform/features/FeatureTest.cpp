@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/Features.h"
+
+namespace zenthra::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Features : public testing::Test {
+ protected:
+  Store store;
+  ZEMSpecObject_var a = store.Add("a");
+  ZEMSpecObject_var b = store.Add("b");
+  ZEMSpecObject_var c = store.Add("c");
+};
+
+TEST_F(Features, AnInstanceInheritsUntilItIsWrittenAndAgainOnceUnset) {
+  const auto instance = a->Instanciate({}, store.container);
+  a->SetInteger(kSize, 3);
+  EXPECT_EQ(instance->GetInteger(kSize), 3);
+  EXPECT_FALSE(instance->HasLocalValue(kSize));
+
+  instance->SetInteger(kSize, 4);
+  EXPECT_EQ(instance->GetInteger(kSize), 4);
+  EXPECT_EQ(a->GetInteger(kSize), 3);
+
+  instance->Unset(kSize);
+  EXPECT_EQ(instance->GetInteger(kSize), 3);
+}
+
+TEST_F(Features, EditingAnInheritedListLeavesTheReferenceAlone) {
+  a->Append(kPeers, b);
+  const auto instance = a->Instanciate({}, store.container);
+  instance->Append(kPeers, c);
+  EXPECT_TRUE(instance->RemoveElement(kPeers, b));
+  EXPECT_THAT(FeatureNames(instance->GetListOfObjects(kPeers)), ElementsAre("c"));
+  EXPECT_THAT(FeatureNames(a->GetListOfObjects(kPeers)), ElementsAre("b"));
+}
+
+TEST_F(Features, InstancesOfComponentsPointAtEachOtherAndStillAtOutsiders) {
+  const auto x = store.Add("x", a);
+  const auto y = store.Add("y", a);
+  x->SetSpecObject(kPeer, y);
+  x->Append(kPeers, b);
+  x->Append(kPeers, a);
+
+  const auto instance = a->Instanciate("instance", store.container);
+  const ZEMSpecObject* newX = instance->GetSpecObject(kParts, 1);
+  ASSERT_TRUE(newX);
+  EXPECT_EQ(newX->Reference(), x.get());
+  EXPECT_EQ(newX->GetSpecObject(kPeer), instance->GetSpecObject(kParts, 2));
+  EXPECT_THAT(FeatureNames(newX->GetListOfObjects(kPeers)), ElementsAre("b", "instance"));
+}
+
+TEST_F(Features, SynchronisingBringsInOnlyTheNewComponents) {
+  const auto x = store.Add("x", a);
+  const auto instance = a->Instanciate({}, store.container);
+  store.Add("y", a)->SetSpecObject(kPeer, x);
+  EXPECT_FALSE(instance->IsSynchronized());
+
+  EXPECT_EQ(a->SynchronizeAllInstances(), ObjectList{instance});
+  EXPECT_TRUE(instance->IsSynchronized());
+  ASSERT_THAT(FeatureNames(instance->ListComponents()), ElementsAre("x", "y"));
+  EXPECT_EQ(instance->GetSpecObject(kParts, 2)->GetSpecObject(kPeer),
+            instance->GetSpecObject(kParts, 1));
+}
+
+TEST_F(Features, NeitherOwnershipNorInheritanceCanFormARing) {
+  a->Append(kParts, b);
+  b->Append(kParts, c);
+  EXPECT_FALSE(c->Append(kParts, a));
+  EXPECT_FALSE(a->Append(kParts, a));
+  EXPECT_FALSE(a->Append(kParts, Store().Add()));
+  EXPECT_EQ(c->GetRootFather(), a);
+
+  EXPECT_EQ(c->PlugToReference(*c->Instanciate({}, store.container)), E_FAIL);
+}
+
+TEST_F(Features, ANewFatherTakesTheFeatureFromTheOldOneWithItsLinks) {
+  const auto part = store.Add("part", a);
+  c->SetSpecObject(kPeer, part);
+  EXPECT_TRUE(part->ChangeFather(*b, kParts));
+  EXPECT_EQ(part->GetFather(), b);
+  EXPECT_EQ(a->GetListSize(kParts), 0);
+  EXPECT_EQ(c->GetSpecObject(kPeer), part.get());
+}
+
+TEST_F(Features, RemovalTakesTheComponentsAndUnsetsWhatPointedAtThem) {
+  const auto part = store.Add("part", a);
+  b->SetSpecObject(kPeer, part);
+  b->Append(kPeers, part);
+  b->Append(kPeers, c);
+  part->SetSpecObject(kPeer, c);
+
+  RemoveFeature(a);
+  EXPECT_FALSE(IsAlive(part));
+  EXPECT_FALSE(b->HasValue(kPeer));
+  EXPECT_THAT(FeatureNames(b->GetListOfObjects(kPeers)), ElementsAre("c"));
+  EXPECT_THAT(FeatureNames(c->ListPointing()), ElementsAre("b"));
+  EXPECT_EQ(store.container->CountFeatures(), 2);
+
+  // A handle that remains is harmless.
+  RemoveFeature(part);
+  EXPECT_FALSE(part->SetSpecObject(kPeer, b));
+  EXPECT_FALSE(b->SetSpecObject(kPeer, part));
+  EXPECT_FALSE(part->Instanciate({}, store.container));
+}
+
+TEST_F(Features, ADeepTreeIsCopiedAndRemovedWithoutRecursion) {
+  ZEMSpecObject_var top = store.Add();
+  for (int level = 0; level < 50'000; ++level) {
+    const auto father = store.Add();
+    father->Append(kParts, std::exchange(top, father));
+  }
+  const auto copy = top->Instanciate({}, store.container);
+  EXPECT_EQ(store.container->CountFeatures(), 3 + 2 * 50'001);
+  RemoveFeature(copy);
+  RemoveFeature(top);
+  EXPECT_EQ(store.container->CountFeatures(), 3);
+}
+
+TEST_F(Features, ShortAndLongListsAreEditedAlike) {
+  for (const int padding : {0, 40}) {
+    SCOPED_TRACE(padding);
+    a->EmptyList(kPeers);
+    for (int i = 0; i < padding; ++i) a->Append(kPeers, store.Add());
+    for (const auto& peer : {b, c, b}) a->Append(kPeers, peer);
+
+    EXPECT_EQ(a->GetPosition(kPeers, b), padding + 1);
+    EXPECT_EQ(a->GetPosition(kPeers, a), 0);
+    a->MoveElement(kPeers, c, 1);
+    EXPECT_EQ(a->GetSpecObject(kPeers, 1), c.get());
+    EXPECT_TRUE(a->RemoveElement(kPeers, b));
+    EXPECT_EQ(a->GetSpecObject(kPeers, padding + 2), b.get());
+    EXPECT_EQ(a->GetSpecObject(kPeers, padding + 3), nullptr);
+  }
+}
+
+TEST_F(Features, InverseLookUpsAnswerInTheOrderOfWriting) {
+  c->SetSpecObject(kPeer, a);
+  b->SetSpecObject(kPeer, a);
+  b->Append(kPeers, a);
+  EXPECT_THAT(FeatureNames(a->ListPointing(kPeer)), ElementsAre("c", "b"));
+  EXPECT_THAT(FeatureNames(a->ListPointing()), ElementsAre("c", "b"));
+
+  c->SetSpecObject(kPeer, b);
+  b->Unset(kPeer);
+  EXPECT_TRUE(a->ListPointing(kPeer).empty());
+}
+
+TEST_F(Features, ABindingIsLiveAndTransitiveAndNeverWritesThrough) {
+  const auto value = store.Add("value");
+  c->Bind(kPeer, *b, kPeer);
+  b->Bind(kPeer, *a, kPeer);
+  EXPECT_FALSE(c->HasValue(kPeer));
+  EXPECT_EQ(c->GetBindingSource(kPeer), b.get());
+
+  a->SetSpecObject(kPeer, value);
+  EXPECT_EQ(c->GetSpecObject(kPeer), value.get());
+
+  b->SetSpecObject(kPeer, a);
+  EXPECT_EQ(b->GetBindingSource(kPeer), nullptr);
+  EXPECT_EQ(c->GetSpecObject(kPeer), a.get());
+  EXPECT_EQ(a->GetSpecObject(kPeer), value.get());
+}
+
+TEST_F(Features, ARingOfBindingsHasNoValue) {
+  a->Bind(kPeer, *b, kPeer);
+  b->Bind(kPeer, *c, kPeer);
+  c->Bind(kPeer, *b, kPeer);
+  EXPECT_FALSE(a->HasValue(kPeer));
+  EXPECT_EQ(a->GetSpecObject(kPeer), nullptr);
+}
+
+TEST_F(Features, AnExtensionGoesWithWhatItExtends) {
+  const auto elsewhere = store.container->CreateContainer("Elsewhere");
+  const auto extension = a->AddExtension(*a->GetStartUp(), elsewhere);
+  EXPECT_EQ(extension->GetExtended(), a.get());
+  EXPECT_EQ(a->ListExtensions(), ObjectList{extension});
+  RemoveFeature(a);
+  EXPECT_EQ(elsewhere->CountFeatures(), 0);
+}
+
+}  // namespace
+}  // namespace zenthra::test
