@@ -7,6 +7,7 @@
 #include "platform/documents/ZEMSession.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/HostObserver.h"
 #include "platform/runtime/Walk.h"
 
 namespace zenthra {
@@ -260,6 +261,16 @@ void ZEMIContainer::remove(int) {
   const ZEMIContainer_var keptAlive = this;
   std::erase(owner->_containers, keptAlive);
   Dissolve(WithNested());
+}
+
+bool ZEMSpecIsClipSource(const ZEMIContainer_var& container) {
+  return container && IsKindOf(container->GetDocument(), kClipboardDocument);
+}
+
+void SpecBindNativeFormat(const char* lateType) { TellHost("SpecBindNativeFormat", {}, lateType); }
+
+void ZEMOmbPerformAfterContainerCreation(ZEMIContainer& container) {
+  TellHost("ZEMOmbPerformAfterContainerCreation", {&container});
 }
 
 HRESULT ZEMEContExternalLinks::GetExternalLinks(ObjectList& ioLinks) {

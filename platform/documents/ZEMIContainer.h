@@ -156,6 +156,17 @@ using ZEMICatalogManager = ZEMIContainer;
 using ZEMICompoundContainer = ZEMIContainer;
 using ZEMIFactoryOfContainers = ZEMIContainer;
 
+/// The late type of the document that holds what has been copied or cut.
+inline constexpr const char* kClipboardDocument = "ZEMClipboard";
+
+/// Whether the container is the clipboard's.
+ZEM_EXPORT bool ZEMSpecIsClipSource(const ZEMIContainer_var& container);
+
+/// These only tell the host: that containers of a late type are copied feature by feature, and that
+/// a new container is ready for use.
+ZEM_EXPORT void SpecBindNativeFormat(const char* lateType);
+ZEM_EXPORT void ZEMOmbPerformAfterContainerCreation(ZEMIContainer& container);
+
 ZEM_DECLARE_HANDLE(ZEMIExternalLinks);
 
 class ZEMIExternalLinks : public ZEMBaseUnknown {

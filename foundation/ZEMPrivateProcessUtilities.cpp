@@ -1,0 +1,101 @@
+// Finding and instantiating start-ups.
+
+#include "foundation/ZEMPrivateProcessUtilities.h"
+
+#include "foundation/interfaces/ZEMIQPFInternalProcessCont.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
+#include "platform/documents/ZEMDocument.h"
+#include "platform/runtime/Fatal.h"
+#include "platform/runtime/Files.h"
+
+namespace zenthra {
+namespace {
+
+ZEMOsmSUHandler ProcessStartUp(const ZEMUnicodeString& name) {
+  static const ZEMUnicodeString catalog = kProcessCatalog;
+  return {name, {}, catalog};
+}
+
+bool IsLibrary(const ZEMUnicodeString& catalogName) {
+  return catalogName.ToLower().view().find(".act") != std::string_view::npos;
+}
+
+HRESULT RetrieveMemberSU(ZEMISpecObject_var& oStartUp, const ZEMIContainer* container,
+                         const ZEMUnicodeString& name, const char* interfaceName) {
+  const ZEMMetaClass* interface = interfaceName ? QueryMetaObject(interfaceName) : nullptr;
+  if (!container || !interface) return E_FAIL;
+  // The name of a type is also a late type, by which the container indexes its members.
+  for (const auto& member : Answering<ZEMSpecObject>(container->ListMembers(QueryMetaObject(name)))) {
+    if (member->GetType() != name || !member->FindFace(interface)) continue;
+    if (!member->IsAStartUp()) return S_FALSE;
+    oStartUp = member;
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+}  // namespace
+
+std::int32_t ZEMPrivateProcessUtilities::ccp_stage = 0;
+bool ZEMPrivateProcessUtilities::_useOriginalFeat = true;
+
+HRESULT ZEMPrivateProcessUtilities::RetrievePmdSU(ZEMISpecObject_var& oStartUp,
+                                                  const ZEMUnicodeString& startUpName) {
+  return ProcessStartUp(startUpName).RetrieveSU(oStartUp);
+}
+
+HRESULT ZEMPrivateProcessUtilities::InstanciatePmd(ZEMISpecObject_var& oFeature,
+                                                   ZEMIContainer* container,
+                                                   const ZEMUnicodeString& instanceName,
+                                                   const ZEMUnicodeString& startUpName) {
+  ZEM_ASSERT(container, "iContainer");
+  return ProcessStartUp(startUpName).Instanciate(oFeature, container, instanceName);
+}
+
+HRESULT ZEMPrivateProcessUtilities::RetrieveSU(ZEMISpecObject_var& oStartUp,
+                                               ZEMIContainer* container,
+                                               const ZEMUnicodeString& startUpName,
+                                               const ZEMUnicodeString& clientId,
+                                               const ZEMUnicodeString& catalogName,
+                                               const char* interfaceName) {
+  oStartUp = nullptr;
+  if (!IsLibrary(catalogName)) {
+    const HRESULT result = ZEMOsmSUHandler(startUpName, clientId, catalogName).RetrieveSU(oStartUp);
+    if (SUCCEEDED(result)) return result;
+  }
+  return RetrieveMemberSU(oStartUp, container, startUpName, interfaceName);
+}
+
+HRESULT ZEMPrivateProcessUtilities::Instanciate(
+    ZEMISpecObject_var& oFeature, ZEMIContainer* container, const ZEMUnicodeString& instanceName,
+    const ZEMUnicodeString& startUpName, const ZEMUnicodeString& clientId,
+    const ZEMUnicodeString& catalogName, const char* interfaceName) {
+  ZEM_ASSERT(container, "iContainer");
+  ZEMISpecObject_var startUp;
+  const HRESULT result =
+      RetrieveSU(startUp, container, startUpName, clientId, catalogName, interfaceName);
+  oFeature = startUp ? startUp->Instanciate(instanceName, container) : nullptr;
+  ZEM_ASSERT(oFeature, "NULL_var != oObject");
+  return result;
+}
+
+int ZEMPrivateProcessUtilities::GetFeatLibrary(const ZEMBaseUnknown_var& object,
+                                               ZEMUnicodeString& ioLibraryName) {
+  const ZEMDocument* document = ZEMSpecGetObjectDocument(object);
+  const ZEMUnicodeString type = document ? document->GetType() : ZEMUnicodeString();
+  if (type == "feat" || type == "ZEMFct") {
+    ioLibraryName = ZEMSplitPath(document->DisplayName()).file;
+  }
+  return 0;
+}
+
+HRESULT GetProcessModelStartup(const ZEMISpecObject_var& feature,
+                               const ZEMUnicodeString& startUpName, ZEMISpecObject_var& oStartUp) {
+  if (!feature || startUpName.empty()) return E_INVALIDARG;
+  const ZEMIQPFInternalProcessCont_var container = ContainerOf(feature);
+  if (!container) return E_FAIL;
+  oStartUp = container->GetStartUp(startUpName);
+  return oStartUp ? S_OK : E_FAIL;
+}
+
+}  // namespace zenthra
