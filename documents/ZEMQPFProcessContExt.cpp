@@ -13,7 +13,7 @@
 #include "foundation/interfaces/ZEMIQPFProcessFactory.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/ZEMDocument.h"
-#include "platform/knowledge/ZEMIKvoRelation.h"
+#include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
@@ -43,8 +43,9 @@ void RestoreInMode(ZEMIParmRestore& object, RestoreMode mode) {
 
 bool UsesAnotherDocument(const ZEMIKvoRelation_var& relation, const ZEMDocument* own) {
   if (!relation || !relation->IsActivated()) return false;
-  return std::ranges::any_of(relation->Parameters(), [own](const auto& parameter) {
-    const ZEMDocument* document = ZEMSpecGetObjectDocument(parameter);
+  const auto parameters = Answering<ZEMIKvoParm>(relation->Parameters());
+  return std::ranges::any_of(parameters, [own](const ZEMIKvoParm_var& parameter) {
+    const ZEMDocument* document = ZEMSpecGetObjectDocument(parameter->Storage().feature);
     return document && document != own;
   });
 }
@@ -62,9 +63,9 @@ void RestoreKnowledge(const ZEMIContainer& container) {
   for (const ZEMIParmRestore_var& relation : deferred) RestoreInMode(*relation, kAfterTheOthers);
 }
 
-void LockExecutionConditions(const ZEMIContainer& container) {
+void HideExecutionConditions(const ZEMIContainer& container) {
   for (const auto& object : container.ListMembers<ZEMIKvoNaming>()) {
-    if (object->Name() == "ExecutionCondition") object->SetUserAccess(0);
+    if (object->Name() == "ExecutionCondition") object->SetUserAccess(NotSeen);
   }
 }
 
@@ -102,7 +103,7 @@ class ZEMQPFProcessContExt : public ZEMBaseUnknown {
       InitAsLoaded(container.ListMembers<ZEMInit>());
       RestoreKnowledge(container);
     }
-    if (IsSwitchOn("KRZ_KW_RELATION_FIX")) LockExecutionConditions(container);
+    if (IsSwitchOn("KRZ_KW_RELATION_FIX")) HideExecutionConditions(container);
   }
 
   ZEMBaseUnknown* GetRootContainer(const char* interfaceName) {

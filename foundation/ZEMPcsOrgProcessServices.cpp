@@ -16,7 +16,7 @@ HRESULT ZEMPcsOrgProcessServices::IsATopLevelPhysicalActivity(const ZEMBaseUnkno
   if (IsAnOrgProcess(object) == S_OK) return S_FALSE;
   const ZEMIPcsAbstractActivity_var activity = object;
   if (!activity) return E_FAIL;
-  ZEMIPcsAbstractActivity_var process;
+  ZEMBaseUnknown_var process;
   activity->GetProcess(Out(process));
   if (!process) return E_FAIL;
   return process == activity ? S_OK : S_FALSE;
