@@ -72,7 +72,7 @@ void HideExecutionConditions(const ZEMIContainer& container) {
 /// From the last to the first, which decides what a name means that several of them define.
 void LoadLibrariesOfSettings(ZEMIContainer& container) {
   TextList paths;
-  const ZEMIQPFLibTabSettingAtt_var settings = ZEMInstantiateComponent("ZEMQPFLibTabSettingCtrl");
+  const ZEMIQPFLibTabSettingAtt_var settings = ZEMInstantiateComponent(kLibTabSettings);
   if (settings) settings->GetListOfLibraryFilePath(paths);
   for (const ZEMUnicodeString& path : Reversed(paths)) {
     std::error_code ignored;

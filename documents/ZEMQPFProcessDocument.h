@@ -29,7 +29,7 @@ class ZEMQPFProcessDocument : public ZEMQPFDocumentInit {
   void ListenToDocument();
   void OnChange(const ObjectList& path);
   void OnDeletion(const ObjectList& path);
-  void OnLinksEdited();
+  void OnLinksEdited(ObjectRef notification);
   void OnLinksChanged();
   void OnRemoval();
 

@@ -2,7 +2,7 @@
 
 #include "activities/ZEMQPFDetailInServices.h"
 #include "documents/ZEMQPFProcessDocument.h"
-#include "documents/ProductTree.h"
+#include "documents/Contexts.h"
 #include "foundation/Notify.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
@@ -15,6 +15,7 @@
 #include "platform/process_interfaces/ZEMIQPFExecution.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
+#include "platform/products/ZEMPrdServices.h"
 #include "platform/runtime/HostObserver.h"
 #include "platform/runtime/Walk.h"
 
@@ -105,7 +106,7 @@ void ZEMQPFProcessDocument::ListenToDocument() {
   ListenToFeatures(ZEMIDocEvents::kFeatureChange, [this](const auto& path) { OnChange(path); });
   ListenToFeatures(ZEMIDocEvents::kFeatureDeletion, [this](const auto& path) { OnDeletion(path); });
   ZEMCallbackManager& events = Document().Events();
-  events.AddCallback(this, ZEMIDocEvents::kLinksEdited, [this](const auto&) { OnLinksEdited(); });
+  events.AddCallback(this, ZEMIDocEvents::kLinksEdited, [this](const auto& call) { OnLinksEdited(call.notification); });
   events.AddCallback(this, ZEMIDocModificationEvents::kLinkAddition, OnLinkAddition);
   for (const ZEMCallbackEvent event :
        {ZEMIDocModificationEvents::kLinkRemoval, ZEMIDocModificationEvents::kLinkReplacement}) {
@@ -116,7 +117,7 @@ void ZEMQPFProcessDocument::ListenToDocument() {
 void ZEMQPFProcessDocument::OnChange(const ObjectList& path) {
   bool isParameterAnnounced = false;
   for (const ZEMBaseUnknown_var& object : path) {
-    if (IsKindOf(object, kProductType)) {
+    if (Answers<ZEMIProduct>(object)) {
       TellHost("ZEMModify", {object});
       AnnounceListedProduct(QPFContextProductModified, object);
       if (IsOrIsBelowListProduct(object)) TellHost("Redraw", {object});
@@ -143,7 +144,7 @@ void ZEMQPFProcessDocument::OnChange(const ObjectList& path) {
 
 void ZEMQPFProcessDocument::OnDeletion(const ObjectList& path) {
   for (const ZEMBaseUnknown_var& object : path) {
-    if (IsKindOf(object, kProductType)) {
+    if (Answers<ZEMIProduct>(object)) {
       AnnounceListedProduct(QPFContextModified, object);
       TellHost("ZEMDelete", {object});
     }
@@ -164,8 +165,8 @@ void ZEMQPFProcessDocument::AnnounceListedProduct(QPFModifyKind kind,
   }
 }
 
-void ZEMQPFProcessDocument::OnLinksEdited() {
-  if (const ZEMIProduct_var top = FindPPRProduct(Document())) ZEMPrdServices::ActionOnEditLinks(top);
+void ZEMQPFProcessDocument::OnLinksEdited(ObjectRef notification) {
+  if (const ZEMIProduct_var top = FindPPRProduct(&Document())) ActionOnEditLinks(notification, top);
   for (const auto& root : Reversed(Roots())) {
     DispatchOn(root, ZEMQPFActivityNotification(QPFContextModified, Document().GetRootContainer()));
   }

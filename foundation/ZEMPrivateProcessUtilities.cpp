@@ -1,5 +1,3 @@
-// Finding and instantiating start-ups.
-
 #include "foundation/ZEMPrivateProcessUtilities.h"
 
 #include "foundation/interfaces/ZEMIQPFInternalProcessCont.h"
@@ -7,6 +5,7 @@
 #include "platform/documents/ZEMDocument.h"
 #include "platform/runtime/Fatal.h"
 #include "platform/runtime/Files.h"
+#include "platform/scripting/Variant.h"
 
 namespace zenthra {
 namespace {
@@ -87,6 +86,18 @@ int ZEMPrivateProcessUtilities::GetFeatLibrary(const ZEMBaseUnknown_var& object,
     ioLibraryName = ZEMSplitPath(document->DisplayName()).file;
   }
   return 0;
+}
+
+int ZEMPrivateProcessUtilities::ExtractFromZEMVariant(const VARIANT& variant, int& oNumber,
+                                                      BSTR& oText) {
+  if (const std::optional<int> number = variant.AsInteger()) {
+    oNumber = *number;
+    return 0;
+  }
+  const auto* text = variant.GetIf<ZEMUnicodeString>();
+  if (!text) return -1;
+  text->ConvertToBSTR(&oText);
+  return 1;
 }
 
 HRESULT GetProcessModelStartup(const ZEMISpecObject_var& feature,

@@ -8,6 +8,8 @@
 
 namespace zenthra {
 
+class VARIANT;
+
 class ZEM_EXPORT ZEMPrivateProcessUtilities {
  public:
   ZEMPrivateProcessUtilities() = delete;
@@ -45,6 +47,10 @@ class ZEM_EXPORT ZEMPrivateProcessUtilities {
   /// Removes the activities below `parent` that refuse to be pasted. What a detailed activity shows
   /// belongs to another document and is left alone. Always 1.
   static int RemoveNotPastableChildren(const ZEMBaseUnknown_var& parent);
+
+  /// Reads the key by which a script names an element: 0 for a number, 1 for a text, which is the
+  /// caller's to free, and -1 for anything else.
+  static int ExtractFromZEMVariant(const VARIANT& variant, int& oNumber, BSTR& oText);
 
   /// While false, a container that is itself a feature catalog looks for start-ups in that catalog
   /// rather than in the process catalog. The next start-up that is found sets it again.

@@ -136,6 +136,10 @@ void ZEMPrdModelAccess::StaticExtract(const ZEMIContainer_var& catalog) {
   TellHost("StaticExtract", {catalog});
 }
 
+void ZEMPrdModelAccess::RefreshComponents(const ZEMIProduct_var& reference) {
+  if (reference) TellHost("RefreshComponents", {reference});
+}
+
 ZEMUnicodeString ZEMPrdWorkModeServices::CurrentWorkMode(const ZEMIProduct_var& product) {
   if (!product) return {};
   const bool isCached = FeatureOf(product).GetBoolean(ProductKeys::GetKeyASMPRODUCTVisuMode);

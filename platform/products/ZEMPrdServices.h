@@ -70,8 +70,9 @@ class ZEM_EXPORT ZEMPrdModelAccess {
   /// The list in which a product owns its children.
   static ZEMISpecAttrKey* GetKeyComponents(ZEMISpecAttrAccess* access);
 
-  /// Only tells the host.
+  /// These only tell the host.
   static void StaticExtract(const ZEMIContainer_var& catalog);
+  static void RefreshComponents(const ZEMIProduct_var& reference);
 };
 
 /// Whether a host shows a product from its cache ("VisuMode") or has loaded it in full.
