@@ -98,11 +98,11 @@ void ZEMQPFContExt::InitProcesses() {
 
 void ZEMQPFContExt::CreateContent() {
   ZEMISpecObject_var context;
-  ZEMPrivateProcessUtilities::InstanciatePmd(context, &Container(), kProducts.feature,
-                                             kProducts.feature);
+  ZEMPrivateProcessUtilities::InstanciatePmd(context, &Container(), ZEMQPFUnicodes::ProductContext,
+                                             ZEMQPFUnicodes::ProductContext);
   CreateProcess({});
   CreateProductContainer();
-  if (!Document()->FindContainer(kResources.container)) CreateResourceContainer();
+  if (!Document()->FindContainer(ZEMQPFStrings::ZEMQPFResourceCont)) CreateResourceContainer();
 }
 
 ZEMIContainer_var ZEMQPFContExt::GetProductContainer() const {
@@ -120,7 +120,7 @@ void ZEMQPFContExt::CreateProductContainer() {
 
 void ZEMQPFContExt::CreateResourceContainer() {
   const ZEMIContainer_var resources =
-      Document()->GetCompoundContainer()->CreateContainer(kResources.container);
+      Document()->GetCompoundContainer()->CreateContainer(ZEMQPFStrings::ZEMQPFResourceCont);
   resources->SetUserId(ZEMQPFStrings::ResourcesCont);
   ZEMInit_var(resources)->Init(true);
   ZEMOmbPerformAfterContainerCreation(*resources);
@@ -142,17 +142,17 @@ void ZEMQPFContExt::CreatePPRContainer() {
   ZEMOmbPerformAfterContainerCreation(*container);
 
   const ZEMIProduct_var top = ZEMIAsmPiecesFactory_var(container)->CreateRootProduct(kPPRProduct);
-  const ZEMIProduct_var items = top->AddNewProduct(kProducts.listPartNumber);
-  const ZEMIProduct_var resources = top->AddNewProduct(kResources.listPartNumber);
+  const ZEMIProduct_var items = top->AddNewProduct(kItemNames.partNumber);
+  const ZEMIProduct_var resources = top->AddNewProduct(kResourceNames.partNumber);
   ZEMPrdPrivateServices::Compute(container);
-  items->AddProducts(ListContext(Document(), kProducts));
-  resources->AddProducts(ListContext(Document(), kResources));
+  items->AddProducts(ListContextEntries(&Container(), ContextKind::Products));
+  resources->AddProducts(ListContextEntries(&Container(), ContextKind::Resources));
 }
 
 void ZEMQPFContExt::RegisterDocumentsForUndo(const ZEMIContainer& pprContainer) const {
   ObjectList documents;
-  for (const ContextKind& kind : {kResources, kProducts}) {
-    for (const ZEMBaseUnknown_var& entry : ListContext(Document(), kind)) {
+  for (const ContextKind kind : {ContextKind::Resources, ContextKind::Products}) {
+    for (const ZEMBaseUnknown_var& entry : ListContextEntries(&Container(), kind)) {
       const ZEMIProduct_var product = entry;
       documents.Append(product ? ReferenceDocumentOf(product) : ZEMSpecGetObjectDocument(entry));
     }

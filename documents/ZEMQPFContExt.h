@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "documents/Contexts.h"
+#include "documents/ProductTree.h"
 #include "foundation/QPFModifyKind.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 
@@ -84,10 +84,10 @@ class ZEMQPFContExt : public ZEMBaseUnknown {
   void InstallMenuProvider();
 
   void FindListProducts();
-  ZEMIProduct_var GetListProduct(const ContextKind& kind);
-  void CopyIntoContext(const ZEMBaseUnknown_var& object, const ContextKind& kind, bool smart);
-  void RemoveFromContext(const ZEMBaseUnknown_var& object, const ContextKind& kind);
-  HRESULT Import(const ZEMUnicodeString& path, const ContextKind& kind);
+  ZEMIProduct_var GetListProduct(ContextKind kind);
+  void CopyIntoContext(const ZEMBaseUnknown_var& object, ContextKind kind, bool smart);
+  void RemoveFromContext(const ZEMBaseUnknown_var& object, ContextKind kind);
+  HRESULT Import(const ZEMUnicodeString& path, ContextKind kind);
 
   /// Tells every process of a change to this container.
   void DispatchToAllRoots(QPFModifyKind kind, ObjectRef son = {});

@@ -77,15 +77,15 @@ void NotifyInsertContextExits(const ZEMIProduct_var& source, ZEMIProduct_var tar
 
 /// Takes out the first occurrence or, under the switch, all of them, and the broken links on the
 /// way.
-void RemoveEntry(ZEMSpecObject& context, Attribute list, const ZEMBaseUnknown_var& removed) {
+void RemoveEntry(ZEMSpecObject& context, const ZEMBaseUnknown_var& removed) {
   const bool toTheEnd = ZEMGetEnvValue("KRZ_PRDRESCTX_CLEANUP").has_value();
   int position = 1;
-  for (const ZEMBaseUnknown_var& entry : context.GetListOfObjects(list)) {
+  for (const ZEMBaseUnknown_var& entry : context.GetListOfObjects(kListContext)) {
     if (entry && entry != removed) {
       ++position;
       continue;
     }
-    context.RemoveElementAt(list, position);
+    context.RemoveElementAt(kListContext, position);
     if (entry && !toTheEnd) return;
   }
 }
@@ -103,8 +103,8 @@ void ZEMQPFContExt::FindListProducts() {
   if (!top) return;
   for (const ZEMIProduct_var list : top->ListChildren()) {
     const ZEMUnicodeString number = list->GetPartNumber();
-    if (number == kProducts.listPartNumber) _itemList = Weak<ZEMIProduct>(list);
-    if (number == kResources.listPartNumber) _resourceList = Weak<ZEMIProduct>(list);
+    if (number == kItemNames.partNumber) _itemList = Weak<ZEMIProduct>(list);
+    if (number == kResourceNames.partNumber) _resourceList = Weak<ZEMIProduct>(list);
     if (!extraSync) continue;
     for (const ZEMIProduct_var product : list->ListChildren()) {
       ZEMPrdModelAccess::RefreshComponents(product->GetReferenceProduct());
@@ -122,13 +122,13 @@ ZEMIProduct_var ZEMQPFContExt::GetResourceListProduct() {
   return _resourceList.Lock();
 }
 
-ZEMIProduct_var ZEMQPFContExt::GetListProduct(const ContextKind& kind) {
-  return &kind == &kProducts ? GetItemListProduct() : GetResourceListProduct();
+ZEMIProduct_var ZEMQPFContExt::GetListProduct(ContextKind kind) {
+  return kind == ContextKind::Products ? GetItemListProduct() : GetResourceListProduct();
 }
 
 ObjectList* ZEMQPFContExt::GetProducts() {
   ObjectList products = ChildrenOf(_itemList);
-  for (const ZEMBaseUnknown_var& entry : ListContext(Document(), kProducts)) {
+  for (const ZEMBaseUnknown_var& entry : ListContextEntries(&Container(), ContextKind::Products)) {
     if (entry && !Answers<ZEMIProduct>(entry)) products.Append(entry);
   }
   return HandOut(std::move(products));
@@ -138,33 +138,33 @@ ObjectList* ZEMQPFContExt::GetResources() { return HandOut(ChildrenOf(_resourceL
 
 void ZEMQPFContExt::AddProducts(const ZEMBaseUnknown_var& product) {
   static const auto smartSwitch = ZEMGetEnvValue("KRZ_PMD_SMART_SYNC");
-  CopyIntoContext(product, kProducts, IsSmart(smartSwitch));
+  CopyIntoContext(product, ContextKind::Products, IsSmart(smartSwitch));
 }
 
 void ZEMQPFContExt::AddResources(const ZEMBaseUnknown_var& resource) {
   static const auto smartSwitch = ZEMGetEnvValue("KRZ_PMD_SMART_SYNC");
-  CopyIntoContext(resource, kResources, IsSmart(smartSwitch));
+  CopyIntoContext(resource, ContextKind::Resources, IsSmart(smartSwitch));
 }
 
 void ZEMQPFContExt::AddCopiedItems(const ZEMBaseUnknown_var& product) {
-  CopyIntoContext(product, kProducts, true);
+  CopyIntoContext(product, ContextKind::Products, true);
 }
 
 void ZEMQPFContExt::AddCopiedResources(const ZEMBaseUnknown_var& resource) {
-  CopyIntoContext(resource, kResources, true);
+  CopyIntoContext(resource, ContextKind::Resources, true);
 }
 
 void ZEMQPFContExt::RemoveProducts(const ZEMBaseUnknown_var& product) {
-  RemoveFromContext(product, kProducts);
+  RemoveFromContext(product, ContextKind::Products);
 }
 
 void ZEMQPFContExt::RemoveResources(const ZEMBaseUnknown_var& resource) {
-  RemoveFromContext(resource, kResources);
+  RemoveFromContext(resource, ContextKind::Resources);
 }
 
-void ZEMQPFContExt::CopyIntoContext(const ZEMBaseUnknown_var& object, const ContextKind& kind,
+void ZEMQPFContExt::CopyIntoContext(const ZEMBaseUnknown_var& object, ContextKind kind,
                                     bool smart) {
-  const ZEMSpecObject_var context = FindContext(Document(), kind);
+  const ZEMSpecObject_var context = FindContext(&Container(), kind);
   if (!context || !IsAlive(object)) return;
   const ZEMBaseUnknown_var entry = ContextEntryFor(object);
   // What is defined in the tree of another process cannot be shared.
@@ -175,15 +175,15 @@ void ZEMQPFContExt::CopyIntoContext(const ZEMBaseUnknown_var& object, const Cont
     instance = Plug(object, entry, GetListProduct(kind), smart);
     if (!instance) return;
   }
-  if (!context->Append(kind.list, entry)) return;
-  if (smart && &kind == &kResources) NotifyInsertContextExits(object, instance);
+  if (!context->Append(kListContext, entry)) return;
+  if (smart && kind == ContextKind::Resources) NotifyInsertContextExits(object, instance);
   DispatchToAllRoots(QPFContextItemsAdded, instance ? ObjectRef(instance) : ObjectRef(entry));
 }
 
-void ZEMQPFContExt::RemoveFromContext(const ZEMBaseUnknown_var& object, const ContextKind& kind) {
-  ZEMSpecObject* context = FindContext(Document(), kind);
+void ZEMQPFContExt::RemoveFromContext(const ZEMBaseUnknown_var& object, ContextKind kind) {
+  ZEMSpecObject* context = FindContext(&Container(), kind);
   if (!context) return;
-  RemoveEntry(*context, kind.list, ContextEntryFor(object));
+  RemoveEntry(*context, ContextEntryFor(object));
 
   const ZEMIProduct_var product = object;
   const ZEMIProduct_var list = GetListProduct(kind);

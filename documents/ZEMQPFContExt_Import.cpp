@@ -42,20 +42,20 @@ HRESULT ZEMQPFContExt::IsFileTypeImportable(const ZEMUnicodeString& fileType) {
 }
 
 HRESULT ZEMQPFContExt::AddProducts(const ZEMUnicodeString& path, const ZEMUnicodeString&) {
-  return Import(path, kProducts);
+  return Import(path, ContextKind::Products);
 }
 
 HRESULT ZEMQPFContExt::AddResources(const ZEMUnicodeString& path, const ZEMUnicodeString&) {
-  return Import(path, kResources);
+  return Import(path, ContextKind::Resources);
 }
 
-HRESULT ZEMQPFContExt::Import(const ZEMUnicodeString& path, const ContextKind& kind) {
+HRESULT ZEMQPFContExt::Import(const ZEMUnicodeString& path, ContextKind kind) {
   HRESULT result = E_FAIL;
   if (const ZEMIProduct_var list = GetListProduct(kind)) {
-    const ZEMIProduct_var holder = FindOrAddChild(*list, kind.importHolder);
+    const ZEMIProduct_var holder = FindOrAddChild(*list, NamesOf(kind).importHolder);
     if (holder->AddComponentFromFile(path)) result = S_OK;
     // The context lists the holder once for each import, whether or not it succeeded.
-    if (ZEMSpecObject* context = FindContext(Document(), kind)) context->Append(kind.list, holder);
+    if (ZEMSpecObject* context = FindContext(&Container(), kind)) context->Append(kListContext, holder);
   }
   DispatchToAllRoots(QPFContextItemsAdded);
   return result;

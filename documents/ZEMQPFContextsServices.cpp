@@ -36,43 +36,44 @@ bool IsExternalProduct(const ZEMIProduct_var& product, const ZEMDocument* docume
   return home && home != document;
 }
 
-HRESULT GetContext(const ZEMDocument* document, const ContextKind& kind, ObjectList& ioProducts) {
-  if (!FindContext(document, kind)) return E_FAIL;
-  for (const ZEMBaseUnknown_var& entry : ListContext(document, kind)) {
+HRESULT GetContext(const ZEMDocument* document, ContextKind kind, ObjectList& ioProducts) {
+  const ZEMIContainer* root = document ? document->GetRootContainer() : nullptr;
+  if (!FindContext(root, kind)) return E_FAIL;
+  for (const ZEMBaseUnknown_var& entry : ListContextEntries(root, kind)) {
     if (IsExternalProduct(entry, document)) ioProducts.Append(entry);
   }
   return S_OK;
 }
 
-HRESULT SetContext(const ZEMDocument* document, const ContextKind& kind, const ObjectList& wanted) {
+HRESULT SetContext(const ZEMDocument* document, ContextKind kind, const ObjectList& wanted) {
   ObjectList present, added, removed;
   if (FAILED(GetContext(document, kind, present))) return E_FAIL;
   if (ZEMQPFContextsServices::ComputeError(present, wanted, added, removed) == 0) return E_FAIL;
 
-  ZEMSpecObject& context = *FindContext(document, kind);
+  ZEMSpecObject& context = *FindContext(document->GetRootContainer(), kind);
   Tally toRemove(removed);
   int position = 1;
-  for (const ZEMBaseUnknown_var& entry : context.GetListOfObjects(kind.list)) {
+  for (const ZEMBaseUnknown_var& entry : context.GetListOfObjects(kListContext)) {
     if (toRemove.TakeOne(entry)) {
-      context.RemoveElementAt(kind.list, position);
+      context.RemoveElementAt(kListContext, position);
     } else {
       ++position;
     }
   }
-  for (const ZEMBaseUnknown_var& product : added) context.Append(kind.list, product);
+  for (const ZEMBaseUnknown_var& product : added) context.Append(kListContext, product);
   return S_OK;
 }
 
-ZEMIProduct_var FindListInstance(const ZEMDocument* document, const ContextKind& kind) {
+ZEMIProduct_var FindListInstance(const ZEMDocument* document, ContextKind kind) {
   const ZEMIProduct_var top = FindPPRProduct(document);
   if (!top) return nullptr;
   for (const ZEMIProduct_var child : Reversed(top->ListChildren())) {
-    if (child->GetInstanceName() == kind.listInstance) return child;
+    if (child->GetInstanceName() == NamesOf(kind).instance) return child;
   }
   return nullptr;
 }
 
-HRESULT GetExternalReferences(const ZEMDocument* document, const ContextKind& kind,
+HRESULT GetExternalReferences(const ZEMDocument* document, ContextKind kind,
                               ObjectList& ioReferences) {
   const ZEMIProduct_var list = FindListInstance(document, kind);
   if (!list) return E_FAIL;
@@ -114,29 +115,29 @@ bool HasAllAttributesOf(const ZEMIQPFActivity_var& activity, const ZEMIQPFActivi
 }  // namespace
 
 HRESULT ZEMQPFContextsServices::GetProductContext(ZEMDocument* document, ObjectList& ioProducts) {
-  return GetContext(document, kProducts, ioProducts);
+  return GetContext(document, ContextKind::Products, ioProducts);
 }
 
 HRESULT ZEMQPFContextsServices::GetResourceContext(ZEMDocument* document, ObjectList& ioResources) {
-  return GetContext(document, kResources, ioResources);
+  return GetContext(document, ContextKind::Resources, ioResources);
 }
 
 HRESULT ZEMQPFContextsServices::SetProductContext(ZEMDocument* document,
                                                   const ObjectList& products) {
-  return SetContext(document, kProducts, products);
+  return SetContext(document, ContextKind::Products, products);
 }
 
 HRESULT ZEMQPFContextsServices::SetResourceContext(ZEMDocument* document,
                                                    const ObjectList& resources) {
-  return SetContext(document, kResources, resources);
+  return SetContext(document, ContextKind::Resources, resources);
 }
 
 HRESULT ZEMQPFContextsServices::GetExtRefProduct(ZEMDocument* document, ObjectList& ioProducts) {
-  return GetExternalReferences(document, kProducts, ioProducts);
+  return GetExternalReferences(document, ContextKind::Products, ioProducts);
 }
 
 HRESULT ZEMQPFContextsServices::GetExtRefResources(ZEMDocument* document, ObjectList& ioResources) {
-  return GetExternalReferences(document, kResources, ioResources);
+  return GetExternalReferences(document, ContextKind::Resources, ioResources);
 }
 
 ZEMQPFContextsServices::ZEMQPFSearchContextsStatus ZEMQPFContextsServices::SearchInContexts(

@@ -2,7 +2,7 @@
 
 #include "activities/ZEMQPFDetailInServices.h"
 #include "documents/ZEMQPFProcessDocument.h"
-#include "documents/Contexts.h"
+#include "documents/ProductTree.h"
 #include "foundation/Notify.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
@@ -39,7 +39,7 @@ bool IsContext(ObjectRef object) {
 bool IsOrIsBelowListProduct(ZEMIProduct_var product) {
   for (; product; product = product->GetFatherProduct()) {
     const ZEMUnicodeString name = product->GetInstanceName();
-    if (name == kProducts.listInstance || name == kResources.listInstance) return true;
+    if (name == kItemNames.instance || name == kResourceNames.instance) return true;
   }
   return false;
 }

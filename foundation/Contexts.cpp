@@ -18,6 +18,11 @@ ZEMSpecObject* FindContext(const ZEMIContainer* rootContainer, ContextKind kind)
                    : nullptr;
 }
 
+ObjectList ListContextEntries(const ZEMIContainer* rootContainer, ContextKind kind) {
+  const ZEMSpecObject* context = FindContext(rootContainer, kind);
+  return context ? context->GetListOfObjects(kListContext) : ObjectList();
+}
+
 ObjectList ListedInContext(ZEMIQPFProcessContainer& process, ContextKind kind) {
   return Take(kind == ContextKind::Products ? process.GetProducts() : process.GetResources());
 }

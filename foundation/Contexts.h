@@ -18,6 +18,9 @@ inline constexpr Attribute::Getter kListContext = Keys::GetKeyProductContextList
 /// The product context of a root container, or the resource context of its document. May be null.
 ZEMSpecObject* FindContext(const ZEMIContainer* rootContainer, ContextKind kind);
 
+/// What that context links to, with an empty handle for each link that is broken.
+ObjectList ListContextEntries(const ZEMIContainer* rootContainer, ContextKind kind);
+
 /// The document's products or resources.
 ObjectList ListedInContext(ZEMIQPFProcessContainer& process, ContextKind kind);
 
