@@ -30,7 +30,8 @@ void Reorder(const ZEMIPrdGhost_var& list, const ZEMRawCollint& order) {
   const ObjectList children = list->ListChildren();
   const int last = children.Size();
   for (int position = 1; position <= last; ++position) {
-    FeatureOf(list).MoveElement(ZEMPrdModelAccess::GetKeyComponents, children[order[position]], last);
+    FeatureOf(list).MoveElement(ZEMPrdModelAccess::GetKeyComponents, children[order[position]],
+                                last);
   }
   TellHost("Redraw", {list});
 }
@@ -55,7 +56,8 @@ HRESULT ZEMQPFContExt::Import(const ZEMUnicodeString& path, ContextKind kind) {
     const ZEMIProduct_var holder = FindOrAddChild(*list, NamesOf(kind).importHolder);
     if (holder->AddComponentFromFile(path)) result = S_OK;
     // The context lists the holder once for each import, whether or not it succeeded.
-    if (ZEMSpecObject* context = FindContext(&Container(), kind)) context->Append(kListContext, holder);
+    if (ZEMSpecObject* context = FindContext(&Container(), kind))
+      context->Append(kListContext, holder);
   }
   DispatchToAllRoots(QPFContextItemsAdded);
   return result;

@@ -34,7 +34,8 @@ ZEMISpecObject_var FindOwnStartUp(ZEMIContainer& container, const ZEMUnicodeStri
 
 bool IsActivityLibrary(const ZEMIContainer& catalog) {
   return catalog.IsAKindOf(ZEMQPFStrings::QPFLibCont) &&
-         catalog.GetDocument()->StorageName().view().find(kProcessCatalog) == std::string_view::npos;
+         catalog.GetDocument()->StorageName().view().find(kProcessCatalog) ==
+             std::string_view::npos;
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ bool HasAllAttributesOf(const ZEMIQPFActivity_var& activity, const ZEMIQPFActivi
   for (const auto& attribute : Answering<ZEMSpecObject>(Take(GetActivityAttributes(activity)))) {
     instantiated.Insert(attribute->Reference());
   }
-  return std::ranges::all_of(Take(GetActivityAttributes(reference)),
-                             [&](const auto& attribute) { return instantiated.Contains(attribute); });
+  return std::ranges::all_of(Take(GetActivityAttributes(reference)), [&](const auto& attribute) {
+    return instantiated.Contains(attribute);
+  });
 }
 
 }  // namespace
@@ -204,7 +205,8 @@ HRESULT ZEMQPFContextsServices::IsAttrListSynchronized(const ZEMIQPFActivity_var
 
   const Attribute list(ZEMKvoInstanceAdapter::kParameterList);
   const bool hasList = feature->HasAttribute(list);
-  if (hasList ? HasAllAttributesOf(activity, reference) : !FeatureOf(reference).HasAttribute(list)) {
+  if (hasList ? HasAllAttributesOf(activity, reference)
+              : !FeatureOf(reference).HasAttribute(list)) {
     return S_OK;
   }
   if (!update) return S_FALSE;

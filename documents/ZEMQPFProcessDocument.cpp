@@ -71,8 +71,8 @@ ZEMINavigateItem* ZEMQPFProcessDocument::GetTypeNavigateItem(const ZEMMetaClass*
     unknown.push_back(level);
   }
   for (const ZEMMetaClass* level : Reversed(unknown)) {
-    const auto typeObject =
-        Adopt<ZEMBaseUnknown>(new ZEMObject(TypeObjectName(level), TypeObjectName(ParentOf(level))));
+    const auto typeObject = Adopt<ZEMBaseUnknown>(
+        new ZEMObject(TypeObjectName(level), TypeObjectName(ParentOf(level))));
     items.emplace(level->IsA(), typeObject);
   }
   return items.at(type->IsA()).get();

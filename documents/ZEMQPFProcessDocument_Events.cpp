@@ -1,8 +1,8 @@
 // What the processes of a document are told when its features change or go.
 
 #include "activities/ZEMQPFDetailInServices.h"
-#include "documents/ZEMQPFProcessDocument.h"
 #include "documents/ProductTree.h"
+#include "documents/ZEMQPFProcessDocument.h"
 #include "foundation/Notify.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
@@ -79,7 +79,9 @@ void RestoreFatherOf(const ZEMIQPFDynamicActivity_var& activity) {
   RestoreDynamicActivity(father);
   const ObjectList below = Take(GetAllDescendance(As<ZEMIQPFChildManagement>(father), u"Activity"));
   for (const auto& descendant : below) RestoreDynamicActivity(descendant);
-  DispatchOn(execution->GetActivityRoot(), Change(QPFDynamicActivityRestored, father, activity));
+  ZEMIQPFActivityRoot_var root;
+  execution->GetActivityRoot(Out(root));
+  DispatchOn(root, Change(QPFDynamicActivityRestored, father, activity));
 }
 
 void AnnounceDeletion(const ZEMIQPFAbstractActivity_var& activity) {
@@ -106,7 +108,8 @@ void ZEMQPFProcessDocument::ListenToDocument() {
   ListenToFeatures(ZEMIDocEvents::kFeatureChange, [this](const auto& path) { OnChange(path); });
   ListenToFeatures(ZEMIDocEvents::kFeatureDeletion, [this](const auto& path) { OnDeletion(path); });
   ZEMCallbackManager& events = Document().Events();
-  events.AddCallback(this, ZEMIDocEvents::kLinksEdited, [this](const auto& call) { OnLinksEdited(call.notification); });
+  events.AddCallback(this, ZEMIDocEvents::kLinksEdited,
+                     [this](const auto& call) { OnLinksEdited(call.notification); });
   events.AddCallback(this, ZEMIDocModificationEvents::kLinkAddition, OnLinkAddition);
   for (const ZEMCallbackEvent event :
        {ZEMIDocModificationEvents::kLinkRemoval, ZEMIDocModificationEvents::kLinkReplacement}) {

@@ -24,7 +24,8 @@ HRESULT RetrieveMemberSU(ZEMISpecObject_var& oStartUp, const ZEMIContainer* cont
   const ZEMMetaClass* interface = interfaceName ? QueryMetaObject(interfaceName) : nullptr;
   if (!container || !interface) return E_FAIL;
   // The name of a type is also a late type, by which the container indexes its members.
-  for (const auto& member : Answering<ZEMSpecObject>(container->ListMembers(QueryMetaObject(name)))) {
+  for (const auto& member :
+       Answering<ZEMSpecObject>(container->ListMembers(QueryMetaObject(name)))) {
     if (member->GetType() != name || !member->FindFace(interface)) continue;
     if (!member->IsAStartUp()) return S_FALSE;
     oStartUp = member;
