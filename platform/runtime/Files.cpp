@@ -72,6 +72,27 @@ int ZEMFileAccess(std::string_view path, int mode) {
   return IsUsable(path) ? ::access(std::string(path).c_str(), mode) : -1;
 }
 
+std::error_code ZEMGetRealPath(std::string_view path, std::string& oPath) {
+  if (!IsUsable(path)) return std::make_error_code(std::errc::invalid_argument);
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  if (error) return error;
+  const fs::path directory = fs::canonical(absolute.parent_path(), error);
+  if (!error) oPath = directory / absolute.filename();
+  return error;
+}
+
+std::error_code ZEMCreateDirectory(std::string_view path) {
+  if (!IsUsable(path)) return std::make_error_code(std::errc::invalid_argument);
+  return ::mkdir(std::string(path).c_str(), S_IRWXU) == 0 ? std::error_code() : LastError();
+}
+
+std::string ZEMGetTempDirectory() {
+  std::error_code error;
+  const fs::path directory = fs::temp_directory_path(error);
+  return error ? P_tmpdir : directory;
+}
+
 std::error_code ReadFile(std::string_view path, std::string& oContent) {
   if (!IsUsable(path)) return std::make_error_code(std::errc::invalid_argument);
   // Without O_NONBLOCK, opening a pipe would wait for a writer.

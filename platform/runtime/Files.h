@@ -23,6 +23,14 @@ ZEM_EXPORT std::string GetFileExtensionName(std::string_view path);
 /// 0 when the file exists and grants `mode`, which is as for access(2).
 ZEM_EXPORT int ZEMFileAccess(std::string_view path, int mode = 0);
 
+/// The absolute path of a file, which need not exist yet in a directory that does.
+[[nodiscard]] ZEM_EXPORT std::error_code ZEMGetRealPath(std::string_view path, std::string& oPath);
+
+/// Makes a directory that only the user may enter. Anything at that path already is `file_exists`.
+[[nodiscard]] ZEM_EXPORT std::error_code ZEMCreateDirectory(std::string_view path);
+
+ZEM_EXPORT std::string ZEMGetTempDirectory();
+
 /// Reads the whole of a regular file.
 [[nodiscard]] ZEM_EXPORT std::error_code ReadFile(std::string_view path, std::string& oContent);
 

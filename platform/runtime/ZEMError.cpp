@@ -93,9 +93,12 @@ ZEMUnicodeString ZEMError::GetNLSMessage() const {
   return message;
 }
 
+ZEMUnicodeString ZEMError::GetNLSSource() const {
+  return _key + ", " + GetSourceFileName() + ":" + std::to_string(GetSourceLineNumber());
+}
+
 ZEMUnicodeString ZEMError::GetNLSDescription() const {
-  return GetNLSMessage() + " (" + _key + ", " + GetSourceFileName() + ":" +
-         std::to_string(GetSourceLineNumber()) + ")";
+  return GetNLSMessage() + " (" + GetNLSSource() + ")";
 }
 
 void ZEMError::Throw(ZEMError_var error, std::source_location where) {

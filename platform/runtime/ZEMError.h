@@ -61,6 +61,8 @@ class ZEM_EXPORT ZEMError : public ZEMBaseUnknown {
   ZEMUnicodeString GetNLSAdvice() const;
   /// Those three, one to a line.
   ZEMUnicodeString GetNLSMessage() const;
+  /// The key, and the place where the error was raised.
+  ZEMUnicodeString GetNLSSource() const;
   /// The message, with the key and the place where it was raised.
   ZEMUnicodeString GetNLSDescription() const;
 

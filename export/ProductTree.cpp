@@ -1,0 +1,38 @@
+#include "export/ProductTree.h"
+
+#include <algorithm>
+
+#include "foundation/ZEMQPFErrors.h"
+#include "foundation/ZEMQPFStrings.h"
+#include "platform/documents/ZEMDocument.h"
+#include "platform/products/ZEMPrdServices.h"
+#include "platform/runtime/ZEMMsgCatalog.h"
+
+namespace zenthra {
+namespace {
+
+ZEMUnicodeString Label(const char* key, const char* defaultText) {
+  return ZEMMsgCatalog::BuildMessage(kStringsCatalog, key, {}, defaultText);
+}
+
+}  // namespace
+
+ZEMIProduct_var PPRRootOf(const ZEMDocument& process) {
+  const ZEMIContainer_var container = process.FindContainer(ZEMQPFStrings::ZEMQPFPPRCont);
+  return container ? PrdGetRefProductByNameInContainer(container, kPPRRootNumber) : nullptr;
+}
+
+std::vector<ZEMIProduct_var> PathTo(ObjectRef product) {
+  std::vector<ZEMIProduct_var> path;
+  for (ZEMIProduct_var level = product.get(); level; level = level->GetFatherProduct()) {
+    path.push_back(level);
+  }
+  std::ranges::reverse(path);
+  return path;
+}
+
+ZEMUnicodeString PPRLabel() { return Label("PPRId", "PPR"); }
+ZEMUnicodeString ProductListLabel() { return Label("PrdId", "Product List"); }
+ZEMUnicodeString ResourceListLabel() { return Label("RscId", "Resource List"); }
+
+}  // namespace zenthra
