@@ -14,6 +14,7 @@
 #include "platform/exchange/ZEMIExportTypeManager.h"
 #include "platform/exchange/ZEMIReporter.h"
 #include "platform/exchange/ZEMVexlProductExporter.h"
+#include "platform/frame/Dialogs.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFVEXL.h"
 #include "platform/runtime/Binding.h"
@@ -112,7 +113,8 @@ HRESULT ExportInScope(const ZEMDocument& document, const std::string& workingDir
 }
 
 void ShowReportedErrors() {
-  if (SessionReporter().GetInfoList().empty()) return;
+  if (SessionReporter().GetInfoList().empty() || !MainWindow()) return;
+  ZEMFmuReporterDialogBox::Show("ReportingPanel", &SessionReporter());
 }
 
 }  // namespace
