@@ -32,6 +32,7 @@ class ZEMIKvoRelation : public ZEMBaseUnknown {
   virtual ObjectList Parameters() = 0;
   virtual ObjectList OutParameters() = 0;
   virtual ObjectList InParameters() = 0;
+  virtual int CountInParameters() = 0;
 
   /// Whether the output was written, or a check holds. Works on an inactive relation too.
   virtual bool Evaluate() = 0;
@@ -45,7 +46,7 @@ class ZEMIKvoRelation : public ZEMBaseUnknown {
 
 ZEM_FORWARDER(ZEMIKvoRelation, (Name, 0), (Rename, 1), (Comment, 0), (SetComment, 1),
               (UserAccess, 0), (SetUserAccess, 1), (ClearParameters, 0), (Add, 2), (Suppress, 1),
-              (Replace, 2), (Parameters, 0), (OutParameters, 0), (InParameters, 0), (Evaluate, 0),
+              (Replace, 2), (Parameters, 0), (OutParameters, 0), (InParameters, 0), (CountInParameters, 0), (Evaluate, 0),
               (IsUpdated, 0), (SetNotUpdated, 0), (Activate, 0), (Desactivate, 0),
               (IsActivated, 0));
 

@@ -26,6 +26,7 @@ class ZEM_EXPORT ZEMKvoRelation : public ZEMKvoInstanceAdapter {
   ObjectList Parameters();
   ObjectList OutParameters();
   ObjectList InParameters();
+  int CountInParameters() { return Feature().GetListSize(Inputs()); }
   bool AllowLinkRemoval() { return UserAccess() == ReadWrite; }
   void RemoveLink();
 

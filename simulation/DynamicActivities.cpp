@@ -1,0 +1,81 @@
+#include "simulation/DynamicActivities.h"
+
+#include "foundation/Notify.h"
+#include "foundation/ZEMKeySetProcessModel.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
+#include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
+#include "platform/process_interfaces/ZEMIQPFExecution.h"
+#include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
+
+namespace zenthra {
+namespace {
+
+constexpr auto kStaticActivity = Keys::GetKeyDynamicActivityStaticActivity;
+
+template <class Visit>
+void ForEachDynamic(const ZEMIContainer* execution, ObjectRef activity, Visit visit) {
+  auto* feature = As<ZEMSpecObject>(activity);
+  if (!feature) return;
+  const AttributeId id = kStaticActivity(feature)->GetId();
+  feature->ForEachIncoming([&](const Edge& edge) {
+    if (edge.attribute == id && edge.source->Container() == execution) visit(edge.source);
+  });
+}
+
+}  // namespace
+
+ObjectList* GetDynamicActivities(const ZEMIQPFAbstractActivity* activity, const char16_t* simuId) {
+  const ZEMIQPFAbstractActivity_var known = activity;
+  const ZEMIQPFExecutionMgt_var owner = known ? known->GetActivityRoot() : nullptr;
+  const ZEMIContainer_var execution = Adopt(owner ? owner->FindExecution(simuId) : nullptr);
+  return HandOut(DynamicsIn(execution.get(), activity));
+}
+
+bool IsAPhysicalDA(ZEMBaseUnknown* object) {
+  return Answers<ZEMIQPFActivity>(StaticActivityOf(object));
+}
+
+bool IsARootDA(ZEMBaseUnknown* object) {
+  const ZEMSpecObject* activity = StaticActivityOf(object);
+  return activity && !activity->Father();
+}
+
+ZEMSpecObject* StaticActivityOf(ObjectRef dynamic) {
+  const auto* feature = As<ZEMSpecObject>(dynamic);
+  return feature ? feature->GetSpecObject(kStaticActivity) : nullptr;
+}
+
+ObjectList DynamicsIn(const ZEMIContainer* execution, ObjectRef activity) {
+  ObjectList dynamics;
+  ForEachDynamic(execution, activity, [&](ZEMSpecObject* each) { dynamics.Append(each); });
+  return dynamics;
+}
+
+ObjectList DynamicsOfAll(const ZEMIContainer* execution, const ObjectList& activities) {
+  ObjectList dynamics;
+  dynamics.Reserve(activities.Size());
+  for (const ZEMBaseUnknown_var& activity : activities) {
+    ForEachDynamic(execution, activity, [&](ZEMSpecObject* each) { dynamics.Append(each); });
+  }
+  return dynamics;
+}
+
+ZEMSpecObject* FirstDynamicIn(const ZEMIContainer* execution, ObjectRef activity) {
+  ZEMSpecObject* first = nullptr;
+  ForEachDynamic(execution, activity, [&](ZEMSpecObject* each) { first = first ? first : each; });
+  return first;
+}
+
+ZEMSpecObject* RootDynamicIn(const ZEMIContainer* execution) {
+  ZEMSpecObject* first =
+      execution ? execution->FirstMember(ZEMIQPFDynamicActivity::MetaObject()) : nullptr;
+  return IsARootDA(first) ? first : nullptr;
+}
+
+void NotifyAboutDynamic(QPFModifyKind kind, ObjectRef dynamic) {
+  DispatchOn(StaticActivityOf(RootDynamicIn(ContainerOf(dynamic))),
+             ZEMQPFActivityNotification(kind, dynamic));
+}
+
+}  // namespace zenthra

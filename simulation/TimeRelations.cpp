@@ -1,0 +1,130 @@
+#include "simulation/TimeRelations.h"
+
+#include "foundation/ProcessWalks.h"
+#include "foundation/ZEMKeySetProcessModel.h"
+#include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "simulation/DynamicActivities.h"
+
+namespace zenthra {
+namespace {
+
+constexpr auto kBeginRel = Keys::GetKeyDynamicActivityBeginRel;
+constexpr auto kBeginRelNP = Keys::GetKeyDynamicActivityBeginRelNP;
+constexpr auto kCTRel = Keys::GetKeyDynamicActivityCTRel;
+constexpr auto kCTRelNC = Keys::GetKeyDynamicActivityCTRelNC;
+constexpr auto kEndRel = Keys::GetKeyDynamicActivityEndRel;
+
+void SetInputs(const ZEMIKvoRelation_var& relation, const ObjectList& inputs) {
+  if (!relation || relation->InParameters() == inputs) return;
+  const ZEMIKvoParm_var output = relation->OutParameters().FirstOrEmpty();
+  relation->ClearParameters();
+  relation->Add(output, ZEMIKvoArg::Out);
+  for (const ZEMBaseUnknown_var& input : inputs) relation->Add(input, ZEMIKvoArg::In);
+}
+
+}  // namespace
+
+TimeRelations::TimeRelations(ObjectRef dynamic)
+    : _dynamic(dynamic.get()), _activity(StaticActivityOf(dynamic)) {}
+
+ZEMIKvoRelation_var TimeRelations::GetRelation(Attribute relation) const {
+  return _activity ? FeatureOf(_dynamic).GetSpecObject(relation) : nullptr;
+}
+
+ZEMIKvoParm_var TimeRelations::SpecifiedBeginning() const {
+  return ZEMKvoMigr_GetParm(*_activity, Keys::GetKeyActivitySpecifiedBeginning,
+                            Keys::GetKeyActivitynewSpecifiedBeginning);
+}
+
+void TimeRelations::Wire() const {
+  if (!_activity) return;
+  const ZEMIContainer* execution = ContainerOf(_dynamic);
+  const ZEMIKvoParm_var cycleTime = _dynamic->GetCycleTime();
+  const ZEMIKvoParm_var specifiedCycleTime = ZEMKvoMigr_GetParm(
+      *_activity, Keys::GetKeyActivitySpecifiedCT, Keys::GetKeyActivitynewSpecifiedCT);
+  WireFormula(kCTRelNC, "relCTNC", cycleTime, {specifiedCycleTime}, "a1");
+  WireFather(FirstDynamicIn(execution, FatherActivityOf(_activity)));
+  WirePredecessors(DynamicsOfAll(execution, Neighbours(_activity, CFBackward)));
+  WireFormula(kEndRel, "EndRel", _dynamic->GetEnd(), {_dynamic->GetBeginning(), cycleTime},
+              "a1 + a2");
+}
+
+void TimeRelations::WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
+                                const ObjectList& inputs, const char* body) const {
+  if (const ZEMIKvoRelation_var existing = GetRelation(relation)) return SetInputs(existing, inputs);
+  const ZEMIKvoParmFactory_var factory = ContainerOf(_dynamic);
+  const ZEMIKvoRelation_var formula = factory->CreateFormula(name, {}, output, inputs, body);
+  if (!formula) return;
+  formula->SetUserAccess(NoDelete);
+  FeatureOf(_dynamic).SetSpecObject(relation, formula);
+}
+
+void TimeRelations::WireFather(const ZEMIQPFDynamicActivity_var& father) const {
+  SetInputs(GetRelation(kBeginRelNP),
+            father ? ObjectList{SpecifiedBeginning(), father->GetBeginning()}
+                   : ObjectList{SpecifiedBeginning()});
+  ZEMSpecObject* former = WiredFather();
+  if (father == former) return;
+  const ZEMIKvoParm_var end = _dynamic->GetEnd();
+  if (const auto left = TimeRelations(former).GetRelation(kCTRel)) left->Suppress(end);
+  if (const auto joined = TimeRelations(father).GetRelation(kCTRel)) {
+    joined->Add(end, ZEMIKvoArg::In);
+  }
+}
+
+void TimeRelations::WirePredecessors(const ObjectList& predecessors) const {
+  if (!_activity) return;
+  ObjectList inputs;
+  inputs.Reserve(predecessors.Size() + 1);
+  inputs.Append(SpecifiedBeginning());
+  for (const ZEMBaseUnknown_var& predecessor : predecessors) {
+    inputs.Append(As<ZEMIQPFDynamicActivity>(predecessor)->GetEnd());
+  }
+  inputs.RemoveDuplicates();
+  SetInputs(GetRelation(kBeginRel), inputs);
+}
+
+void TimeRelations::Choose(Attribute withOthers, Attribute alone) const {
+  ZEMIKvoRelation_var chosen = GetRelation(withOthers);
+  ZEMIKvoRelation_var other = GetRelation(alone);
+  // The first input is the dynamic activity's own: its beginning, specified or computed.
+  if (!chosen || chosen->CountInParameters() <= 1) std::swap(chosen, other);
+  if (other) other->Desactivate();
+  if (chosen) chosen->Activate();
+}
+
+void TimeRelations::UpdateBeginRelations() const { Choose(kBeginRel, kBeginRelNP); }
+
+void TimeRelations::UpdateCycleTimeRelations() const { Choose(kCTRel, kCTRelNC); }
+
+void TimeRelations::UpdateRelations() const {
+  UpdateBeginRelations();
+  UpdateCycleTimeRelations();
+  if (const ZEMIKvoRelation_var end = GetRelation(kEndRel)) end->Activate();
+}
+
+ZEMSpecObject* TimeRelations::WiredFather() const {
+  if (!_activity) return nullptr;
+  const ZEMIKvoParm_var parameter = _dynamic->GetEnd();
+  const AttributeRef end = parameter ? parameter->Storage() : AttributeRef();
+  if (!end) return nullptr;
+  ZEMSpecObject* father = nullptr;
+  end.feature->ForEachIncoming([&](const Edge& edge) {
+    ZEMSpecObject* holder = edge.targetAttribute == end.attribute ? edge.source->Father() : nullptr;
+    if (holder && holder->GetSpecObject(kCTRel) == edge.source) father = holder;
+  });
+  return father;
+}
+
+ObjectList TimeRelations::WiredChildren() const {
+  ObjectList children;
+  const ZEMIKvoRelation_var relation = GetRelation(kCTRel);
+  if (!relation) return children;
+  for (const ZEMIKvoParm_var& input : Answering<ZEMIKvoParm>(relation->InParameters())) {
+    ZEMSpecObject* child = input->Storage().feature;
+    if (_dynamic != child && Answers<ZEMIQPFDynamicActivity>(child)) children.Append(child);
+  }
+  return children;
+}
+
+}  // namespace zenthra

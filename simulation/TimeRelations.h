@@ -1,0 +1,51 @@
+// The five relations that compute the times of a dynamic activity:
+//
+//   BeginRel    beginning = latest end of the predecessors + specified beginning
+//   BeginRelNP  beginning = father's beginning + specified beginning
+//   CTRel       cycle time = latest end of the children - beginning
+//   CTRelNC     cycle time = specified cycle time
+//   EndRel      end = beginning + cycle time
+//
+// One of the first two and one of the next two is active at a time. Wiring evaluates nothing and
+// may be repeated; updating evaluates, so many updates belong in one Propagation::Hold.
+
+#pragma once
+
+#include "platform/knowledge/ZEMIKvoRelation.h"
+#include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
+
+namespace zenthra {
+
+/// All of it does nothing for a dynamic activity that is missing, or whose static activity is.
+class TimeRelations {
+ public:
+  explicit TimeRelations(ObjectRef dynamic);
+
+  /// Gives each relation its inputs as the process is now, and the father's CTRel this end.
+  void Wire() const;
+  /// Makes BeginRel follow these dynamic activities.
+  void WirePredecessors(const ObjectList& predecessors) const;
+
+  /// Each activates the relation that the wiring calls for.
+  void UpdateBeginRelations() const;
+  void UpdateCycleTimeRelations() const;
+  void UpdateRelations() const;
+
+  /// The dynamic activity whose cycle time takes in this end, and those whose ends this one takes
+  /// in. They are still known when the tree of the process has changed already.
+  ZEMSpecObject* WiredFather() const;
+  ObjectList WiredChildren() const;
+
+ private:
+  ZEMIKvoRelation_var GetRelation(Attribute relation) const;
+  ZEMIKvoParm_var SpecifiedBeginning() const;
+  void WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
+                   const ObjectList& inputs, const char* body) const;
+  void WireFather(const ZEMIQPFDynamicActivity_var& father) const;
+  void Choose(Attribute withOthers, Attribute alone) const;
+
+  ZEMIQPFDynamicActivity_var _dynamic;
+  ZEMSpecObject_var _activity;
+};
+
+}  // namespace zenthra

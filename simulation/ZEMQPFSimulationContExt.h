@@ -1,0 +1,68 @@
+// The container of one execution: it makes the dynamic activities, and keeps them and their times
+// in step with the process while it is subscribed to it.
+
+#pragma once
+
+#include "foundation/ZEMQPFActivityNotification.h"
+#include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
+#include "foundation/interfaces/ZEMIQPFInternalProcessCont.h"
+#include "platform/process_interfaces/ZEMIQPFControlFlow.h"
+#include "simulation/DynamicActivities.h"
+
+namespace zenthra {
+
+class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
+  ZEM_COMPONENT(ZEMQPFSimulationContExt);
+
+ public:
+  /// That of an execution; null for anything else.
+  static ZEMQPFSimulationContExt* Of(ObjectRef execution);
+
+  // ZEMIDynamicActivityMgt
+  HRESULT CreateDynamicActivity(ZEMIQPFAbstractActivity* activity,
+                                ZEMBaseUnknown** oDynamicActivity);
+  HRESULT CreateDescendantDynamicActivities(ZEMBaseUnknown* activity, ZEMBaseUnknown* context);
+  HRESULT RemoveDynamicActivity(ZEMBaseUnknown* dynamicActivity);
+  ObjectList* GetDynamicActivities(ZEMIQPFAbstractActivity* activity);
+
+  // ZEMIQPFInternalProcessCont
+  ZEMISpecObject_var GetStartUp(const ZEMUnicodeString& typeName);
+  void SetVersion(const ZEMString&) {}
+  ZEMString GetVersion() { return kVersionNotDefined; }
+
+  /// Catches up with the process and follows it from then on. It may be repeated. E_FAIL without a
+  /// root dynamic activity.
+  HRESULT Subscribe();
+  void Unsubscribe();
+
+ private:
+  ZEMIContainer* Container() const { return As<ZEMIContainer>(this); }
+  static ObjectList DescendantsOf(ObjectRef activity, ZEMBaseUnknown* context = nullptr);
+
+  /// The execution in which an activity's dynamic activities belong: this one, or that of the same
+  /// identifier in the activity's own process, which is made when missing. Empty for none.
+  ZEMIContainer_var HomeOf(ObjectRef activity);
+  /// A new dynamic activity without relations, or empty.
+  ZEMSpecObject_var InstantiateDynamicActivity(ObjectRef activity);
+  /// One for each of the activities that has none.
+  ObjectList InstantiateMissing(const ObjectList& activities);
+
+  /// Wires one dynamic activity, computes its times and announces it.
+  static void BuildTimeRelations(ObjectRef dynamic);
+  /// The same for many. Their times are computed last, in one wave with those of `others`.
+  static void BuildTimeRelations(const ObjectList& dynamics, const ObjectList& others);
+
+  void Synchronize(ObjectRef root);
+  void OnProcessChange(const ZEMCallbackCall& call);
+  void OnInserted(ObjectRef inserted);
+  void OnActivityLeaving(ObjectRef father, ObjectRef activity);
+  void OnFlowCreated(ZEMIQPFControlFlow& flow);
+  void OnFlowLeaving(ZEMIQPFControlFlow& flow);
+
+  /// Where the subscription is; empty without one.
+  Weak<ZEMIQPFActivityModificationEvents> _process;
+  ZEMCallback _callbackId = 0;
+  bool _isSubscribing = false;
+};
+
+}  // namespace zenthra

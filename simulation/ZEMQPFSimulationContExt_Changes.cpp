@@ -1,0 +1,136 @@
+// How an execution follows the edits of its process.
+
+#include "foundation/ProcessWalks.h"
+#include "foundation/ZEMQPFStrings.h"
+#include "platform/knowledge/Propagation.h"
+#include "platform/process_interfaces/ZEMIQPFControlIO.h"
+#include "platform/runtime/ScopeExit.h"
+#include "simulation/TimeRelations.h"
+#include "simulation/ZEMQPFSimulationContExt.h"
+
+namespace zenthra {
+namespace {
+
+ZEMIQPFAbstractActivity_var ActivityAt(const ZEMIQPFControlIO_var& connector) {
+  return connector ? connector->GetActivity() : nullptr;
+}
+
+/// What a child entry shows; anything else is itself.
+ZEMBaseUnknown_var Shown(ObjectRef object) {
+  if (!IsKindOf(object, ZEMQPFStrings::FilteredChild)) return object.get();
+  return FeatureOf(object).GetSpecObject(ZEMKeySetObjectSpecsModeler::GetKeyFeatAggrCfg_RelatedTo);
+}
+
+/// Makes a dynamic activity begin after these static ones.
+void BeginAfter(ObjectRef dynamic, const ObjectList& predecessors) {
+  const TimeRelations relations(dynamic);
+  relations.WirePredecessors(DynamicsOfAll(ContainerOf(dynamic), predecessors));
+  relations.UpdateBeginRelations();
+}
+
+}  // namespace
+
+HRESULT ZEMQPFSimulationContExt::Subscribe() {
+  // A listener that is told of the catching up may well look the execution up again.
+  if (_process || _isSubscribing) return S_OK;
+  const ZEMIQPFActivityModificationEvents_var root = StaticActivityOf(RootDynamicIn(Container()));
+  if (!root) return E_FAIL;
+  const ScopedValue subscribing(_isSubscribing, true);
+  Synchronize(root);
+  ZEMQPFActivityNotificationDispatcher* dispatcher = root->GetDispatcher();
+  if (!dispatcher || !RootDynamicIn(Container())) return E_FAIL;
+  _callbackId = AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
+                            &ZEMQPFSimulationContExt::OnProcessChange);
+  _process = Weak<ZEMIQPFActivityModificationEvents>(root);
+  return S_OK;
+}
+
+void ZEMQPFSimulationContExt::Unsubscribe() {
+  if (const auto root = std::exchange(_process, {}).Lock()) {
+    root->GetDispatcher()->RemoveCallback(_callbackId);
+  }
+}
+
+void ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
+  InstantiateMissing(DescendantsOf(root));
+  const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
+    if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
+  }
+  BuildTimeRelations(dynamics, {});
+}
+
+void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
+  const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
+  if (!notification || call.callback != _callbackId) return;
+  ZEMBaseUnknown* father = notification->GetFather();
+  if (Answers<ZEMIQPFDynamicActivity>(father)) return;
+  ZEMBaseUnknown* son = notification->GetSon();
+  auto* flow = As<ZEMIQPFControlFlow>(son);
+
+  switch (notification->GetNotificationKind()) {
+    case QPFLabelModified:
+      return NotifyAboutDynamic(QPFLabelModified, FirstDynamicIn(Container(), father));
+    case QPFActivityDeleted:
+      if (auto* root = FirstDynamicIn(Container(), father); IsARootDA(root)) RemoveObject(root);
+      return;
+    case QPFActivityInserted:
+      return OnInserted(Shown(father));
+    case QPFSonModified:
+      return flow ? OnFlowLeaving(*flow) : OnActivityLeaving(father, son);
+    case QPFControlFlowCreated:
+      if (flow) OnFlowCreated(*flow);
+      return;
+    default:
+      return;
+  }
+}
+
+void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
+  if (!IsKindOf(inserted, ZEMQPFStrings::Activity)) return;
+  for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing({inserted.get()})) {
+    BuildTimeRelations(dynamic);
+  }
+  const ObjectList descendants = InstantiateMissing(DescendantsOf(inserted));
+  if (!descendants.empty()) {
+    // A part of the subtree may have been mirrored before, and gains children or predecessors.
+    ObjectList subtree = DescendantsOf(inserted);
+    subtree.Append(inserted.get());
+    const ObjectList mirrored = DynamicsOfAll(HomeOf(inserted).get(), subtree);
+    for (const ZEMBaseUnknown_var& dynamic : mirrored) TimeRelations(dynamic).Wire();
+    BuildTimeRelations(descendants, mirrored);
+  }
+  // An activity that is moved or pasted may bring its flows along.
+  for (const auto& next : DynamicsOfAll(Container(), Neighbours(inserted, CFForward))) {
+    BeginAfter(next, Neighbours(StaticActivityOf(next), CFBackward));
+  }
+}
+
+void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef activity) {
+  ObjectList leaving = DynamicsIn(Container(), activity);
+  if (leaving.empty()) return;
+  // The notified father is the root when the child entry has gone first.
+  ZEMSpecObject_var dynamicFather = TimeRelations(leaving[1]).WiredFather();
+  if (!dynamicFather) dynamicFather = FirstDynamicIn(Container(), father);
+  for (int position = 1; position <= leaving.Size(); ++position) {
+    leaving.AppendAll(TimeRelations(leaving[position]).WiredChildren());
+  }
+  for (const ZEMBaseUnknown_var& dynamic : leaving) RemoveObject(dynamic);
+  TimeRelations(dynamicFather).UpdateCycleTimeRelations();
+  NotifyAboutDynamic(QPFChildDeleted, dynamicFather);
+}
+
+void ZEMQPFSimulationContExt::OnFlowCreated(ZEMIQPFControlFlow& flow) {
+  const ZEMIQPFAbstractActivity_var target = ActivityAt(flow.GetControlInput());
+  BeginAfter(FirstDynamicIn(Container(), target), Neighbours(target, CFBackward));
+}
+
+void ZEMQPFSimulationContExt::OnFlowLeaving(ZEMIQPFControlFlow& flow) {
+  const ZEMIQPFAbstractActivity_var target = ActivityAt(flow.GetControlInput());
+  // The flow is still there. Another between the same two keeps its occurrence.
+  ObjectList predecessors = Neighbours(target, CFBackward);
+  predecessors.RemoveValue(ActivityAt(flow.GetControlOutput()));
+  for (const auto& dynamic : DynamicsIn(Container(), target)) BeginAfter(dynamic, predecessors);
+}
+
+}  // namespace zenthra
