@@ -82,7 +82,8 @@ class Step {
   /// Goes on to the next sub-process; without one, the step is complete.
   HRESULT Continue(ZEMBaseUnknown_var& oSubProcess) {
     while (!oSubProcess && (!_successors.empty() || _position < _front.Size())) {
-      const HRESULT result = _successors.empty() ? BeginEntry() : Reach(Pop(_successors), oSubProcess);
+      const HRESULT result =
+          _successors.empty() ? BeginEntry() : Reach(Pop(_successors), oSubProcess);
       if (FAILED(result)) return result;
     }
     return S_OK;
@@ -136,7 +137,8 @@ class Step {
     if (activities.Size() != _front.Size()) return false;
     IdentitySet present;
     for (const ZEMBaseUnknown_var& entry : _front) present.Insert(StaticActivityOf(entry));
-    return std::ranges::all_of(activities, [&](const auto& each) { return present.Contains(each); });
+    return std::ranges::all_of(activities,
+                               [&](const auto& each) { return present.Contains(each); });
   }
 
   ZEMIContainer* _execution;
@@ -247,7 +249,9 @@ bool IsOfType(ObjectRef activity, const char* type) {
   return known && known->GetType() == type;
 }
 
-HRESULT DeadEndAt(ObjectRef activity) { return InternalError("ValidERR_0003", {LabelOf(activity)}); }
+HRESULT DeadEndAt(ObjectRef activity) {
+  return InternalError("ValidERR_0003", {LabelOf(activity)});
+}
 
 HRESULT BrokenProcess() { return InternalError("ValidERR_0005"); }
 

@@ -12,9 +12,9 @@ namespace zenthra {
 /// The front becomes the "Start" of the activity's sub-process.
 HRESULT EnterSubProcess(ZEMIContainer& execution, ObjectRef activity, ObjectList& ioFront);
 
-/// Replaces each entry by its successors, running through their sub-processes on the way. A "Switch"
-/// leads to one branch, an "OrIn" is passed, and an entry stays while it waits at an "AndIn".
-/// Duplicates stay: a join without an "AndIn" is entered once for each branch.
+/// Replaces each entry by its successors, running through their sub-processes on the way. A
+/// "Switch" leads to one branch, an "OrIn" is passed, and an entry stays while it waits at an
+/// "AndIn". Duplicates stay: a join without an "AndIn" is entered once for each branch.
 HRESULT StepFront(ZEMIContainer& execution, ObjectList& ioFront);
 
 /// Steps until the first entry is a "Stop". Fails when the flows go round or wait for ever.

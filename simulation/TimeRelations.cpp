@@ -51,7 +51,8 @@ void TimeRelations::Wire() const {
 
 void TimeRelations::WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
                                 const ObjectList& inputs, const char* body) const {
-  if (const ZEMIKvoRelation_var existing = GetRelation(relation)) return SetInputs(existing, inputs);
+  if (const ZEMIKvoRelation_var existing = GetRelation(relation))
+    return SetInputs(existing, inputs);
   const ZEMIKvoParmFactory_var factory = ContainerOf(_dynamic);
   const ZEMIKvoRelation_var formula = factory->CreateFormula(name, {}, output, inputs, body);
   if (!formula) return;
@@ -60,9 +61,9 @@ void TimeRelations::WireFormula(Attribute relation, const char* name, const ZEMI
 }
 
 void TimeRelations::WireFather(const ZEMIQPFDynamicActivity_var& father) const {
-  SetInputs(GetRelation(kBeginRelNP),
-            father ? ObjectList{SpecifiedBeginning(), father->GetBeginning()}
-                   : ObjectList{SpecifiedBeginning()});
+  SetInputs(GetRelation(kBeginRelNP), father
+                                          ? ObjectList{SpecifiedBeginning(), father->GetBeginning()}
+                                          : ObjectList{SpecifiedBeginning()});
   ZEMSpecObject* former = WiredFather();
   if (father == former) return;
   const ZEMIKvoParm_var end = _dynamic->GetEnd();

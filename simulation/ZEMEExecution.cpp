@@ -30,7 +30,8 @@ ZEMBaseUnknown_var FirstNeighbour(ObjectRef activity, CFDirection direction) {
 /// The first of `activity` and its first neighbours that is not of the type. Empty when they end
 /// or come round.
 ZEMBaseUnknown_var FirstPast(const char* type, ZEMBaseUnknown_var activity, CFDirection direction) {
-  for (IdentitySet passed; IsOfType(activity, type); activity = FirstNeighbour(activity, direction)) {
+  for (IdentitySet passed; IsOfType(activity, type);
+       activity = FirstNeighbour(activity, direction)) {
     if (!passed.Insert(activity)) return nullptr;
   }
   return activity;
@@ -75,9 +76,9 @@ HRESULT ZEMEExecution::GetRootDynamicActivity(ZEMIQPFActivityRoot** oRoot) {
 }
 
 const char* ZEMEExecution::GetStateChangeEvent() {
-  static const ZEMMetaClass* const event =
-      fct_RetrieveMetaObject("ZEMEExecutionEXECUTION_STATE_CHANGEEvt", ENUMTypeOfClass::Component,
-                             ZEMNotification::MetaObject(), {"ZEMNull"}, ZEM_FRAMEWORK_NAME, nullptr);
+  static const ZEMMetaClass* const event = fct_RetrieveMetaObject(
+      "ZEMEExecutionEXECUTION_STATE_CHANGEEvt", ENUMTypeOfClass::Component,
+      ZEMNotification::MetaObject(), {"ZEMNull"}, ZEM_FRAMEWORK_NAME, nullptr);
   return event->IsA();
 }
 
@@ -200,7 +201,8 @@ HRESULT ZEMEExecution::StepOut() {
 
 HRESULT ZEMEExecution::StepBackOnce() {
   ZEMBaseUnknown_var previous = FirstNeighbour(Current(), CFBackward);
-  if (IsOfType(previous, ZEMQPFStrings::OrIn)) previous = FindTakenNeighbour(*Container(), previous);
+  if (IsOfType(previous, ZEMQPFStrings::OrIn))
+    previous = FindTakenNeighbour(*Container(), previous);
   return MoveTo(FirstPast(ZEMQPFStrings::Switch, previous, CFBackward));
 }
 

@@ -164,8 +164,12 @@ class ZEMQPFPhysicalDAExt : public ZEMQPFDynamicActivityExt {
     return 1;
   }
 
-  int GetNumberOfItems(Assignment mask) { return Take(GetItems(ZEMQPFUnicodes::Item, mask)).Size(); }
-  ObjectList* GetItems(Text filter, Assignment mask) { return Pass(&Items::GetItems, filter, mask); }
+  int GetNumberOfItems(Assignment mask) {
+    return Take(GetItems(ZEMQPFUnicodes::Item, mask)).Size();
+  }
+  ObjectList* GetItems(Text filter, Assignment mask) {
+    return Pass(&Items::GetItems, filter, mask);
+  }
   ObjectList GetActivitySpecification(Item, Input, Text) { return {}; }
 
   ObjectList GetActivitySpecification(Item item, Input input, Assignment type) {

@@ -96,7 +96,8 @@ ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activit
   ObjectList made;
   for (const ZEMBaseUnknown_var& activity : activities) {
     if (FirstDynamicIn(HomeOf(activity).get(), activity)) continue;
-    if (const ZEMSpecObject_var dynamic = InstantiateDynamicActivity(activity)) made.Append(dynamic);
+    if (const ZEMSpecObject_var dynamic = InstantiateDynamicActivity(activity))
+      made.Append(dynamic);
   }
   return made;
 }

@@ -113,7 +113,9 @@ void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef acti
   ZEMSpecObject_var dynamicFather = TimeRelations(leaving[1]).WiredFather();
   if (!dynamicFather) dynamicFather = FirstDynamicIn(Container(), father);
   for (int position = 1; position <= leaving.Size(); ++position) {
-    leaving.AppendAll(TimeRelations(leaving[position]).WiredChildren());
+    for (const ZEMBaseUnknown_var& child : TimeRelations(leaving[position]).WiredChildren()) {
+      if (!leaving.Contains(child)) leaving.Append(child);
+    }
   }
   for (const ZEMBaseUnknown_var& dynamic : leaving) RemoveObject(dynamic);
   TimeRelations(dynamicFather).UpdateCycleTimeRelations();

@@ -6,6 +6,7 @@
 #include "foundation/interfaces/ZEMIQPFStateMgt.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/ZEMSession.h"
+#include "platform/frame/ZEMRecord.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIQPFAbstractActivity.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
@@ -90,6 +91,7 @@ HRESULT ZEMEActivityExecution::WriteCondition(const ZEMUnicodeString& expression
                                               const ObjectList& parameters) {
   ZEMSpecObject& activity = FeatureOf(this);
   ZEMIKvoRelation_var condition = Condition();
+  if (!parameters.empty() && !ZEMXwiServices::TestCheck(parameters, expression)) return E_FAIL;
   if (condition && parameters.empty()) {
     RemoveFeature(condition);
     return S_OK;
@@ -103,7 +105,7 @@ HRESULT ZEMEActivityExecution::WriteCondition(const ZEMUnicodeString& expression
     if (!condition) return E_FAIL;
     activity.SetSpecObject(Keys::GetKeyActivityCondition, condition);
   }
-  condition->SetUserAccess(NotSeen);
+  if (!ZEMRecord::GetMain()->IsReplay()) condition->SetUserAccess(NotSeen);
   return S_OK;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIQPFApplicativeCheck.h"
+#include "platform/frame/ZEMApplicationFrame.h"
 #include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
 #include "platform/process_interfaces/ZEMIQPFLogicalActivity.h"
@@ -14,7 +15,7 @@ class ZEMQPFActivityKvoExt : public ZEMKvoInstanceAdapter {
 
  public:
   bool AllowUserAppend() override {
-    auto* check = As<ZEMIQPFApplicativeCheck>(this);
+    auto* check = dynamic_cast<ZEMIQPFApplicativeCheck*>(FindFace(CheckOfWorkbench()));
     return !check || check->IsNoParamNode();
   }
 
@@ -40,6 +41,13 @@ class ZEMQPFActivityKvoExt : public ZEMKvoInstanceAdapter {
   }
 
  private:
+  static const ZEMMetaClass* CheckOfWorkbench() {
+    const ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+    const auto workbench = frame ? frame->GetCurrentWorkbench() : std::nullopt;
+    return workbench && workbench->customInterface ? workbench->customInterface
+                                                   : ZEMIQPFApplicativeCheck::MetaObject();
+  }
+
   static ObjectList SpecifiedTimes(ZEMSpecObject& activity) {
     return {ZEMKvo_GetParm(activity, Keys::GetKeyActivitynewSpecifiedCT),
             ZEMKvo_GetParm(activity, Keys::GetKeyActivitynewSpecifiedBeginning)};

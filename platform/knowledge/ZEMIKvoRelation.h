@@ -46,9 +46,9 @@ class ZEMIKvoRelation : public ZEMBaseUnknown {
 
 ZEM_FORWARDER(ZEMIKvoRelation, (Name, 0), (Rename, 1), (Comment, 0), (SetComment, 1),
               (UserAccess, 0), (SetUserAccess, 1), (ClearParameters, 0), (Add, 2), (Suppress, 1),
-              (Replace, 2), (Parameters, 0), (OutParameters, 0), (InParameters, 0), (CountInParameters, 0), (Evaluate, 0),
-              (IsUpdated, 0), (SetNotUpdated, 0), (Activate, 0), (Desactivate, 0),
-              (IsActivated, 0));
+              (Replace, 2), (Parameters, 0), (OutParameters, 0), (InParameters, 0),
+              (CountInParameters, 0), (Evaluate, 0), (IsUpdated, 0), (SetNotUpdated, 0),
+              (Activate, 0), (Desactivate, 0), (IsActivated, 0));
 
 ZEM_DECLARE_HANDLE(ZEMIKvoRelationExp);
 

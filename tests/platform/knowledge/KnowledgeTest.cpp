@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/knowledge/Expression.h"
+#include "platform/knowledge/Propagation.h"
+#include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "platform/knowledge/ZEMKvoRelation.h"
+#include "platform/runtime/Binding.h"
+#include "tests/support/Features.h"
+#include "tests/support/Sandbox.h"
+
+namespace zenthra {
+
+/// Adds up its inputs, and counts how often it is asked to.
+class CountingSum : public ZEMKvoRelation {
+  ZEM_COMPONENT(CountingSum);
+
+ public:
+  static inline int evaluations = 0;
+
+  bool Evaluate() override {
+    ++evaluations;
+    double sum = 0.0;
+    ForEachInput([&](AttributeRef input) { sum += RealAt(input); });
+    return ValuateOutput(sum);
+  }
+};
+
+ZEM_IMPLEMENT(CountingSum, Extension, ZEMKvoRelation, "CountingSumType");
+ZEM_TIE(ZEMIKvoRelation, CountingSum);
+
+namespace test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Optional;
+
+class Knowledge : public ::testing::Test {
+ protected:
+  ZEMIKvoParm_var Real(double value = 0.0, const char* name = "") {
+    return factory->CreateReal(name, value);
+  }
+
+  /// The output of a new active formula.
+  ZEMIKvoParm_var Formula(const ObjectList& inputs, const char* body, const char* name = "") {
+    const ZEMIKvoParm_var output = Real(0.0, name);
+    factory->CreateFormula({}, {}, output, inputs, body)->Activate();
+    return output;
+  }
+
+  ZEMIKvoParm_var CountedSum(const ObjectList& inputs) {
+    const ZEMIKvoRelation_var relation = _sumType->Instanciate({}, store.container);
+    const ZEMIKvoParm_var output = Real();
+    for (const auto& input : inputs) relation->Add(input, ZEMIKvoArg::In);
+    relation->Add(output, ZEMIKvoArg::Out);
+    relation->Activate();
+    return output;
+  }
+
+  Store store;
+  const ZEMIKvoParmFactory_var factory = store.container;
+
+ private:
+  const Store _library;
+  const ZEMSpecObject_var _sumType =
+      FindBuiltInStartUp(kLiteralsCatalog, "KvoRelation")
+          ->Instanciate("CountingSumType", _library.container, Instantiation::SubType);
+};
+
+TEST(Expression, Evaluates) {
+  const ZEMSpecObject::Scalar inputs[] = {2.5, 4, ZEMUnicodeString("Start")};
+  const std::map<std::string, ExpressionValue> cases{
+      {"a1 + a2 * 2", 10.5},
+      {"(a1+a2)*2", 13.0},
+      {"a2 - 1 - 1", 2.0},
+      {"a2 / 8 / -2", -0.25},
+      {"1e2", 100.0},
+      {"a3", ZEMUnicodeString("Start")},
+      {"a3==\"Start\" and a2 != 4", false},
+      {"true or true and false", true},
+      {"not a1 >= a2", true},
+      {"a2 <= 4 and not a2 < 4", true},
+      {"if a1 > 3 then 1 else if a2 > 3 then 2 else 3", 2.0},
+  };
+  for (const auto& [body, value] : cases) {
+    EXPECT_THAT(EvaluateExpression(body, inputs), Optional(value)) << body;
+  }
+}
+
+TEST(Expression, RefusesWhatIsMalformedMistypedOrTooDeep) {
+  const ZEMSpecObject::Scalar inputs[] = {2.5, ZEMUnicodeString("Start")};
+  const std::string deep = std::string(100'000, '(') + "1" + std::string(100'000, ')');
+  for (const std::string& body : std::initializer_list<std::string>{
+           "", "a1 +", "a0", "a3", "a1 a1", "(a1", "\"open", "a1 + a2", "a1 == a2", "1 < 2 < 3",
+           "nottrue", "a1x", "if true then 1", "if true then 1 else a2", "a99999999999999999999",
+           deep}) {
+    EXPECT_FALSE(EvaluateExpression(body, inputs)) << body.substr(0, 40);
+  }
+}
+
+TEST_F(Knowledge, AParameterTakesOnlyWhatFitsItsType) {
+  const auto integer = factory->CreateInteger("n", 1);
+  EXPECT_TRUE(integer->Valuate(ZEMUnicodeString("12")));
+  EXPECT_FALSE(integer->Valuate(ZEMUnicodeString("12 apples")));
+  EXPECT_FALSE(integer->Valuate(1e300));
+  EXPECT_EQ(integer->AsInteger(), 12);
+
+  ZEMSpecObject* states = FindBuiltInStartUp(kProcessCatalog, "ActivityStateEnum");
+  EXPECT_FALSE(factory->CreateEnumere("state", states, "Asleep"));
+  const auto state = factory->CreateEnumere("state", states, "Start");
+  EXPECT_FALSE(state->Valuate(ZEMUnicodeString("Asleep")));
+  EXPECT_EQ(state->AsString(), "Start");
+}
+
+TEST_F(Knowledge, AnAttributeAndItsParameterAreOneValue) {
+  const auto feature = store.Add();
+  feature->SetInteger(kSize, 1);
+  const auto size = ZEMKvo_GetParm(*feature, kSize);
+  EXPECT_EQ(size, ZEMKvo_GetParm(*feature, kSize));
+  EXPECT_FALSE(Answers<ZEMISpecObject>(size));
+  const auto twice = Formula({size}, "2 * a1");
+  feature->SetInteger(kSize, 4);
+  EXPECT_EQ(twice->AsReal(), 8);
+  size->Valuate(5);
+  EXPECT_EQ(feature->GetInteger(kSize), 5);
+
+  RemoveObject(feature);
+  EXPECT_FALSE(size->Valuate(6));
+  EXPECT_THAT(twice->Valuator()->InParameters(), ElementsAre());
+}
+
+TEST_F(Knowledge, OnlyActiveRelationsFollowAndARefusedEditChangesNothing) {
+  const auto input = Real(1);
+  const auto output = Formula({input}, "a1 + 1");
+  const ZEMIKvoRelation_var formula = output->Valuator();
+  formula->Desactivate();
+  input->Valuate(5.0);
+  EXPECT_EQ(output->AsReal(), 2);
+  formula->Activate();
+  EXPECT_EQ(output->AsReal(), 6);
+
+  const ZEMIKvoRelationExp_var expression = formula;
+  EXPECT_FALSE(expression->Modify({}, "a1"));
+  EXPECT_FALSE(factory->CreateFormula({}, {}, output, {input}, "a1 > 1"));
+  EXPECT_EQ(expression->Body(), "a1 + 1");
+  EXPECT_TRUE(expression->Modify({input, input}, "a1 * a2"));
+  EXPECT_EQ(output->AsReal(), 25);
+}
+
+TEST_F(Knowledge, ALongChainSettles) {
+  const auto first = Real();
+  ZEMIKvoParm_var last = first;
+  for (int i = 0; i < 100'000; ++i) last = Formula({last}, "a1 + 1");
+  first->Valuate(7.0);
+  EXPECT_EQ(last->AsReal(), 100'007);
+}
+
+TEST_F(Knowledge, AWaveEvaluatesEachRelationOnceAndStopsAtUnchangedValues) {
+  const auto input = Real();
+  ZEMIKvoParm_var last = Formula({input}, "if a1 > 0 then 1 else 0");
+  for (int i = 0; i < 1000; ++i) last = CountedSum({CountedSum({last}), CountedSum({last})});
+  CountingSum::evaluations = 0;
+  input->Valuate(1.0);
+  EXPECT_EQ(last->AsReal(), 0x1p1000);
+  EXPECT_EQ(std::exchange(CountingSum::evaluations, 0), 3000);
+  input->Valuate(2.0);
+  EXPECT_EQ(CountingSum::evaluations, 0);
+}
+
+TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
+  static std::vector<double> seen;
+  const auto a = Real(), b = Real();
+  const auto sum = CountedSum({a, b});
+  a->Subscribe(sum, [](ZEMBaseUnknown& it) { seen.push_back(As<ZEMIKvoParm>(&it)->AsReal()); });
+  CountingSum::evaluations = 0;
+  Propagation::Hold([&] {
+    a->Valuate(1.0);
+    b->Valuate(2.0);
+  });
+  a->Valuate(1.0);
+  EXPECT_EQ(CountingSum::evaluations, 1);
+  EXPECT_THAT(seen, ElementsAre(3));
+}
+
+TEST_F(Knowledge, ACycleEnds) {
+  const auto a = Real();
+  const auto b = Formula({a}, "a1 + 1");
+  factory->CreateFormula({}, {}, a, {b}, "a1 + 1")->Activate();
+  a->Valuate(10.0);
+  EXPECT_EQ(b->AsReal(), 11);
+  EXPECT_EQ(a->AsReal(), 12);
+}
+
+TEST_F(Knowledge, AFormulaStillFollowsAfterALoad) {
+  const TemporaryDirectory directory;
+  Formula({Real(1, "input")}, "3 * a1", "output");
+  ASSERT_EQ(store.SaveAs(directory.Path("a.ZEMProduct")), S_OK);
+  store.Close();
+  const Store loaded(directory.Path("a.ZEMProduct"));
+  ZEMIKvoParm_var(loaded.Find("input"))->Valuate(4.0);
+  EXPECT_EQ(ZEMIKvoParm_var(loaded.Find("output"))->AsReal(), 12);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace zenthra
