@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/runtime/Fatal.h"
 #include "platform/runtime/ZEMError.h"
 #include "platform/scripting/ZEMScriptUtilities.h"
 
@@ -28,10 +29,14 @@ ExitStatus RefuseUsage(std::string_view reason) {
 }
 
 ExitStatus RunScript(const ZEMUnicodeString& path, const TextList& arguments) {
-  const HRESULT result = ZEMScriptUtilities::RunProgram(path, arguments);
-  if (SUCCEEDED(result)) return kSuccess;
-  std::cout.flush();
-  std::cerr << "zenthra: " << ZEMGetLastError(result)->GetNLSMessage() << '\n';
+  try {
+    const HRESULT result = ZEMScriptUtilities::RunProgram(path, arguments);
+    if (SUCCEEDED(result)) return kSuccess;
+    std::cerr << "zenthra: " << ZEMGetLastError(result)->GetNLSMessage() << '\n';
+  } catch (const ZEMFatalError& error) {
+    std::cerr << "zenthra: fatal error at " << error.Where().file_name() << ':'
+              << error.Where().line() << ": " << error.what() << '\n';
+  }
   return kScriptError;
 }
 
@@ -42,7 +47,8 @@ ExitStatus RunCommand(TextList words) {
   words.RemovePosition(1);
   if (!first.view().starts_with('-')) return RunScript(first, words);
 
-  if (first != "--help" && first != "--version") return RefuseUsage("unknown option " + first.str());
+  if (first != "--help" && first != "--version")
+    return RefuseUsage("unknown option " + first.str());
   if (!words.empty()) return RefuseUsage(first + " takes no arguments");
   if (first == "--help") {
     std::cout << kUsage << kHelp;

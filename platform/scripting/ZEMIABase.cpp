@@ -1,6 +1,7 @@
 #include "platform/scripting/ZEMIABase.h"
 
 #include "platform/documents/ZEMSession.h"
+#include "platform/runtime/ScopeExit.h"
 
 namespace zenthra {
 
@@ -25,6 +26,13 @@ HRESULT ZEMBaseObject::put_Name(const BSTR& name) {
   if (!alias) return E_FAIL;
   alias->SetAlias(ZEMUnicodeString(name));
   return S_OK;
+}
+
+ZEMUnicodeString ScriptNameOf(ZEMIABase& object) {
+  BSTR name = nullptr;
+  const ScopeExit freeName([&name] { SysFreeString(name); });
+  object.get_Name(name);
+  return ZEMUnicodeString(name);
 }
 
 ZEM_IMPLEMENT(ZEMEnumDisp, Component, ZEMBaseUnknown);

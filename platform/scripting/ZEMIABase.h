@@ -75,6 +75,9 @@ class ZEM_EXPORT ZEMEnumDisp final : public ZEMBaseUnknown {
   int _yielded = 0;
 };
 
+/// What the object's get_Name gives.
+ZEM_EXPORT ZEMUnicodeString ScriptNameOf(ZEMIABase& object);
+
 /// Gives a text to the caller of a scripting operation. Always S_OK.
 inline HRESULT HandOutText(const ZEMUnicodeString& text, BSTR& oText) {
   text.ConvertToBSTR(&oText);

@@ -4,16 +4,11 @@
 
 #include "platform/runtime/Immortal.h"
 #include "platform/runtime/ScopeExit.h"
-#include "platform/runtime/ZEMError.h"
-#include "platform/runtime/ZEMMsgCatalog.h"
 #include "platform/scripting/LuaEngine.h"
+#include "platform/scripting/ScriptErrors.h"
 
 namespace zenthra {
 namespace {
-
-constexpr std::string_view kCatalog = "ZEMScripting";
-
-const ZEMMsgCatalog kMessages(kCatalog, {{"ScriptFailed", "/p1"}});
 
 /// A script can make the model run scripts, itself too.
 constexpr int kMaxNesting = 16;
@@ -28,9 +23,7 @@ HRESULT Run(const ScriptRun& run, VARIANT& oResult) {
   const ScopedValue deeper(nesting, nesting + 1);
   const std::optional<std::string> failure =
       nesting > kMaxNesting ? run.path + ": scripts are nested too deeply" : RunLua(run, oResult);
-  if (!failure) return S_OK;
-  return ZEMError::GetReturn(ZEMErrorSeverity::Failure,
-                             MakeError<ZEMInputError>("ScriptFailed", kCatalog, {*failure}));
+  return failure ? ScriptFailure("ScriptFailed", {*failure}) : S_OK;
 }
 
 }  // namespace

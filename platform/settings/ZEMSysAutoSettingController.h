@@ -6,6 +6,8 @@
 
 namespace zenthra {
 
+ZEM_DECLARE_HANDLE(ZEMIASettingController);
+
 class ZEMIASettingController : public ZEMIABase {
   ZEM_INTERFACE(ZEMIASettingController, ZEMIABase);
 
