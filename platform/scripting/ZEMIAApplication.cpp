@@ -1,9 +1,11 @@
 #include "platform/scripting/ZEMIAApplication.h"
 
 #include "platform/documents/ZEMSession.h"
+#include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt.h"
+#include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt.h"
+#include "platform/process_interfaces/ZEMIQPFVerifTabSettingAtt.h"
 #include "platform/runtime/ZEMObject.h"
 #include "platform/scripting/ListedCollection.h"
-#include "platform/settings/ZEMSysSettingController.h"
 
 namespace zenthra {
 
@@ -43,8 +45,8 @@ class ZEMIASettingControllersImpl
 
   ObjectList Elements() override {
     ObjectList controllers;
-    for (const ZEMMetaClass* type : ListOfSupportedClass(ZEMISysSettingController::MetaObject())) {
-      const ZEMIASettingController_var controller = ZEMInstantiateComponent(type->IsA());
+    for (const char* name : {kLibTabSettings, kTreeTabSettings, kVerifTabSettings}) {
+      const ZEMBaseUnknown_var controller = ZEMInstantiateComponent(name);
       if (controller) controllers.Append(controller);
     }
     return controllers;
