@@ -61,8 +61,10 @@ struct Slot<BSTR> {
   ~Slot() { SysFreeString(value); }
   bool Read(const VARIANT& argument) {
     const auto* text = argument.GetIf<ZEMUnicodeString>();
-    if (text) text->ConvertToBSTR(&value);
-    return text != nullptr;
+    // A BSTR would end at the zero, and so name something else.
+    if (!text || text->view().find('\0') != std::string_view::npos) return false;
+    text->ConvertToBSTR(&value);
+    return true;
   }
   VARIANT Result() const { return ZEMUnicodeString(value); }
   BSTR value = nullptr;

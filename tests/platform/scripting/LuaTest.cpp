@@ -111,6 +111,7 @@ TEST(Lua, EveryMisuseIsAnErrorThatNamesThePlace) {
       {"shelf:Add(1.5)", "Add: an argument has the wrong type"},
       {"shelf:Add(2^40)", "Add: an argument has the wrong type"},
       {"shelf.Width = 'wide'", "Width: an argument has the wrong type"},
+      {"shelf:Fail('a\\0b')", "Fail: an argument has the wrong type"},
       {"shelf:Discard(3)", "Discard: an argument has the wrong type"},
       {"shelf.Add(1)", "test.lua:2: bad argument #1"},
       {"return shelf.Height", "test.lua:2: ZEMIAShelf has no member 'Height'"},
