@@ -1,18 +1,16 @@
-// Activities that are detailed in another process document.
+// Keeps the activities that are detailed in a document listening to it.
 
 #pragma once
 
-#include "platform/runtime/Handle.h"
+#include "platform/documents/ZEMDocument.h"
 
 namespace zenthra {
 
-class ZEMDocument;
-
-class ZEM_EXPORT ZEMQPFDetailInServices {
+class ZEMQPFDetailInServices {
  public:
   ZEMQPFDetailInServices() = delete;
 
-  /// Makes the activities that are detailed in this document follow its changes. Always S_OK.
+  /// Has every activity of another document that is detailed in this one's first root subscribe.
   static HRESULT UpdateDetailInLinks(ZEMDocument* document);
 };
 

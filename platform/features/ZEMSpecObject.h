@@ -213,7 +213,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
   /// The features that name this one in that attribute, once for each time that they do.
   ObjectList ListPointing(Attribute attribute) const;
-  ZEMSpecObject* FirstPointing(Attribute attribute) const;
+  ZEMSpecObject* FirstPointing(Attribute attribute, const ZEMSpecObject* except = nullptr) const;
   /// The features that name this one in any attribute, each once.
   ObjectList ListPointing() const;
   /// The entries that show this feature: those whose "RelatedTo" names it.

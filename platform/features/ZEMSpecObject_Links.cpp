@@ -308,10 +308,13 @@ ObjectList ZEMSpecObject::ListPointing(Attribute attribute) const {
   return pointing;
 }
 
-ZEMSpecObject* ZEMSpecObject::FirstPointing(Attribute attribute) const {
+ZEMSpecObject* ZEMSpecObject::FirstPointing(Attribute attribute,
+                                            const ZEMSpecObject* except) const {
   const AttributeId id = attribute.IdOn(this);
   for (const Edge* edge = _incoming; edge;) {
-    if (edge->attribute == id && edge->targetAttribute == 0) return edge->source;
+    if (edge->attribute == id && edge->targetAttribute == 0 && edge->source != except) {
+      return edge->source;
+    }
     edge = edge->nextIn == _incoming ? nullptr : edge->nextIn;
   }
   return nullptr;

@@ -160,6 +160,11 @@ inline bool IsKindOf(ObjectRef object, std::string_view type) {
   return object && object.get()->IsAKindOf(type);
 }
 
+/// Whether the object's late type or class is the named one itself. False for none.
+inline bool IsExactly(ObjectRef object, std::string_view type) {
+  return object && object.get()->IsA() == type;
+}
+
 /// Whether there is an object and it has been neither removed nor closed.
 inline bool IsAlive(ObjectRef object) { return object && !object.get()->IsExpired(); }
 
@@ -186,6 +191,14 @@ template <class T>
 HRESULT QueryInto(ObjectRef object, T** oFace) {
   if (!oFace) return E_INVALIDARG;
   *oFace = Handle<T>(object.get()).Detach();
+  return *oFace ? S_OK : E_NOINTERFACE;
+}
+
+/// The same for an out-pointer of the base type that is to receive one particular face.
+template <class Interface>
+HRESULT HandOutAs(ObjectRef object, ZEMBaseUnknown** oFace) {
+  if (!oFace) return E_INVALIDARG;
+  *oFace = Handle<Interface>(object.get()).Detach();
   return *oFace ? S_OK : E_NOINTERFACE;
 }
 

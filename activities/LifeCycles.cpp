@@ -1,0 +1,113 @@
+// What goes along with an activity, a control flow or an entry of the tree.
+//
+// Each is removed in two phases. While it has a father, it asks that father to remove it; the
+// father detaches it and calls `remove` again, which then cleans up and deletes.
+
+#include "foundation/ActivityTree.h"
+#include "foundation/Connectors.h"
+#include "foundation/ProcessWalks.h"
+#include "foundation/ZEMQPFStrings.h"
+#include "platform/features/ZEMSpecObjectExt.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFActivityType.h"
+#include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
+#include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
+#include "platform/runtime/Binding.h"
+
+namespace zenthra {
+
+class ZEMELifeCycleObject_Activity : public ZEMSpecLifeCycleObjectExt {
+  ZEM_COMPONENT(ZEMELifeCycleObject_Activity);
+
+ public:
+  void remove(int closing) override {
+    const ZEMSpecObject_var activity = this;
+    if (closing != 0 || activity->IsGoing() || activity->IsBuiltIn())
+      return activity->remove(closing);
+    // In a library, whatever has no father passes for a type, even a child that has just lost it.
+    if (activity->IsAStartUp()) return RemoveType(*activity);
+
+    const ObjectList entries = activity->GetCfgFather();
+    // An activity that is shown under several fathers stays.
+    if (entries.Size() == 1) RemoveObject(entries[1]);
+    if (!entries.empty()) return;
+    if (activity->Father()) return RemoveFeature(activity);
+    Disconnect(*activity);
+    activity->remove(0);
+  }
+
+ private:
+  static void RemoveType(ZEMSpecObject& feature) {
+    if (const ZEMIQPFActivityType_var type = &feature) {
+      for (const auto& subType : Take(type->GetSubType(&feature, 1))) RemoveObject(subType);
+    }
+    feature.remove(0);
+  }
+
+  static void Disconnect(ZEMSpecObject& activity) {
+    if (auto* flows = As<ZEMIQPFFlowMgt>(&activity)) {
+      flows->RemoveAllControlFlows();
+      flows->RemoveAllProductFlows();
+    }
+    RemovePrecedenceRelations(&activity);
+    if (auto* resources = As<ZEMIQPFResourceManagement>(&activity)) {
+      resources->RemoveResource(nullptr, ZEMIQPFResourceManagement::Process_Uses_Resource);
+    }
+  }
+};
+
+ZEM_IMPLEMENT(ZEMELifeCycleObject_Activity, DirectExtension, LifeCycleObject, "Activity");
+ZEM_BOA(LifeCycleObject, ZEMELifeCycleObject_Activity);
+
+class ZEMELifeCycleObject_ControlFlow : public ZEMSpecLifeCycleObjectExt {
+  ZEM_COMPONENT(ZEMELifeCycleObject_ControlFlow);
+
+ public:
+  void remove(int closing) override {
+    const ZEMSpecObject_var flow = this;
+    if (closing == 0 && flow->Father()) return RemoveFeature(flow);
+    if (closing == 0) {
+      RemoveUnusedEnd(*flow, kControlOutputs);
+      RemoveUnusedEnd(*flow, kControlInputs);
+    }
+    flow->remove(closing);
+  }
+
+ private:
+  /// A connector goes with its last flow, unless it is one of, or is stood for by, a start or stop.
+  static void RemoveUnusedEnd(ZEMSpecObject& flow, const Side& side) {
+    const ZEMSpecObject_var connector = flow.GetSpecObject(side.nearEnd);
+    const ZEMSpecObject* activity = FatherOf(connector);
+    if (!activity || IsExactly(activity, ZEMQPFStrings::Start) ||
+        IsExactly(activity, ZEMQPFStrings::Stop) || connector->FirstPointing(side.nearEnd, &flow) ||
+        connector->FirstPointing(kAssociatedConnector)) {
+      return;
+    }
+    flow.SetSpecObject(side.nearEnd, {});
+    RemoveFeature(connector);
+  }
+};
+
+ZEM_IMPLEMENT(ZEMELifeCycleObject_ControlFlow, DirectExtension, LifeCycleObject, "ControlFlow");
+ZEM_BOA(LifeCycleObject, ZEMELifeCycleObject_ControlFlow);
+
+class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
+  ZEM_COMPONENT(ZEMELifeCycleObject_FilteredChild);
+
+ public:
+  void remove(int closing) override {
+    const ZEMSpecObject_var entry = this;
+    if (closing == 0 && entry->Father()) return RemoveFeature(entry);
+    const ZEMSpecObject_var shown = closing == 0 ? entry->GetSpecObject(kRelatedTo) : nullptr;
+    // Deep in a tree the entry itself may go only later, so it lets go of the activity now.
+    if (shown) entry->SetSpecObject(kRelatedTo, {});
+    entry->remove(closing);
+    if (shown && !shown->FirstPointing(kRelatedTo)) RemoveObject(shown);
+  }
+};
+
+ZEM_IMPLEMENT(ZEMELifeCycleObject_FilteredChild, DirectExtension, ZEMSpecLifeCycleObjectExt,
+              "FilteredChild");
+ZEM_BOA(LifeCycleObject, ZEMELifeCycleObject_FilteredChild);
+
+}  // namespace zenthra

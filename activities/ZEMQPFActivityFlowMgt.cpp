@@ -1,0 +1,117 @@
+#include "activities/ZEMQPFActivityFlowMgt.h"
+
+#include "foundation/ActivityTree.h"
+#include "foundation/Connectors.h"
+#include "foundation/Notify.h"
+#include "foundation/ProcessWalks.h"
+#include "foundation/ZEMQPFErrors.h"
+#include "foundation/ZEMQPFStrings.h"
+#include "foundation/interfaces/ZEMIPcsControlIO.h"
+#include "foundation/interfaces/ZEMIPcsProductIO.h"
+#include "platform/frame/ZEMRecord.h"
+#include "platform/process_interfaces/ZEMIQPFControlIO.h"
+#include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
+#include "platform/process_interfaces/ZEMIQPFProductIO.h"
+#include "platform/process_interfaces/ZEMQPFProcessConstraintType.h"
+#include "platform/runtime/Binding.h"
+
+namespace zenthra {
+
+ZEM_IMPLEMENT(ZEMQPFActivityFlowMgt, DirectExtension, ZEMIPcsFlowMgt, "Activity");
+ZEM_BOA(ZEMIPcsFlowMgt, ZEMQPFActivityFlowMgt);
+
+HRESULT ZEMQPFActivityFlowMgt::CheckConstraints(ObjectRef next) {
+  const ObjectList constraining = ConstraintsOf(this, All_Constraints);
+  if (constraining.empty() || FatherActivityOf(this) != FatherActivityOf(next)) return S_OK;
+  const ObjectList common = ObjectList::Intersection(constraining, PhysicalAlong(next, CFForward));
+  return common.empty() ? S_OK : InternalError("CFERR_0001", {LabelOf(this), LabelOf(common[1])});
+}
+
+HRESULT ZEMQPFActivityFlowMgt::CreateControlFlow(ZEMBaseUnknown* next, ZEMBaseUnknown_var& oFlow,
+                                                 bool skipCheck) {
+  const ZEMIQPFFlowMgt_var from = this;
+  const ZEMIQPFFlowMgt_var to = next;
+  if (!IsAlive(from) || !IsAlive(to)) return E_FAIL;
+  if (const HRESULT result = skipCheck ? S_OK : CheckConstraints(to); FAILED(result)) return result;
+
+  // A switch has one output for each of its branches, and an or-join one input.
+  ZEMIQPFControlIO_var output;
+  ZEMIQPFControlIO_var input;
+  if (!IsExactly(from, ZEMQPFStrings::Switch)) output = from->GetControlOutputs().FirstOrEmpty();
+  if (!IsExactly(to, ZEMQPFStrings::OrIn)) input = to->GetControlInputs().FirstOrEmpty();
+  const bool outputIsNew = !output;
+  const bool inputIsNew = !input;
+  if (outputIsNew) output = from->CreateControlOutput();
+  if (inputIsNew) input = to->CreateControlInput();
+
+  // Both get their other connector too, so that a user can go on linking.
+  if (!ZEMRecord::GetMain()->IsReplay()) {
+    if (!IsExactly(to, ZEMQPFStrings::Switch) && to->GetControlOutputs().empty()) {
+      to->CreateControlOutput();
+    }
+    if (!IsExactly(from, ZEMQPFStrings::OrIn) && from->GetControlInputs().empty()) {
+      from->CreateControlInput();
+    }
+  }
+  if (!output || !input) return E_FAIL;
+  try {
+    return output->LinkTo(input, oFlow);
+  } catch (const ErrorPtr<ZEMError>&) {
+    if (outputIsNew) from->RemoveControlIO(output);
+    if (inputIsNew) to->RemoveControlIO(input);
+    return E_FAIL;
+  }
+}
+
+HRESULT ZEMQPFActivityFlowMgt::LinkTo(ZEMBaseUnknown* next, ZEMBaseUnknown_var&) {
+  ZEMBaseUnknown_var flow;
+  return CreateControlFlow(next, flow, false);
+}
+
+HRESULT ZEMQPFActivityFlowMgt::CreateControlConnector(const Side& side, QPFModifyKind kind,
+                                                      ZEMBaseUnknown** oConnector) {
+  if (!oConnector) return E_INVALIDARG;
+  *oConnector = nullptr;
+  if (IsExactly(this, ZEMQPFStrings::Feeder) || IsExactly(this, ZEMQPFStrings::Deliver)) {
+    return E_NOTIMPL;
+  }
+  const ZEMSpecObject_var connector = NewFeatureBeside(FeatureOf(this), side.type);
+  if (!connector) return E_FAIL;
+  FeatureOf(this).Append(side.connectors, connector);
+  Notify(kind, this, connector);
+  return HandOutAs<ZEMIPcsControlIO>(connector, oConnector);
+}
+
+HRESULT ZEMQPFActivityFlowMgt::CreateProductConnector(const Side& side, QPFModifyKind kind,
+                                                      ZEMBaseUnknown** oConnector,
+                                                      const ZEMBaseUnknown_var& item) {
+  if (!oConnector) return E_INVALIDARG;
+  *oConnector = nullptr;
+  if (IsExactly(this, ZEMQPFStrings::Start) || IsExactly(this, ZEMQPFStrings::Stop)) return S_OK;
+  const ZEMIQPFProductIO_var connector = NewFeatureBeside(FeatureOf(this), side.type);
+  if (!connector) return E_FAIL;
+  connector->SetProductInstance(item);
+  FeatureOf(this).Append(side.connectors, connector);
+  NotifyExtended(QPFNoKind, kind, this, connector);
+  return HandOutAs<ZEMIPcsProductIO>(connector, oConnector);
+}
+
+HRESULT ZEMQPFActivityFlowMgt::CreateControlInput(ZEMBaseUnknown** oInput) {
+  return CreateControlConnector(kControlInputs, QPFInputCreated, oInput);
+}
+
+HRESULT ZEMQPFActivityFlowMgt::CreateControlOutput(ZEMBaseUnknown** oOutput) {
+  return CreateControlConnector(kControlOutputs, QPFOutputCreated, oOutput);
+}
+
+HRESULT ZEMQPFActivityFlowMgt::CreateProductInput(ZEMBaseUnknown** oInput,
+                                                  const ZEMBaseUnknown_var& item) {
+  return CreateProductConnector(kProductInputs, QPFInputCreated, oInput, item);
+}
+
+HRESULT ZEMQPFActivityFlowMgt::CreateProductOutput(ZEMBaseUnknown** oOutput,
+                                                   const ZEMBaseUnknown_var& item) {
+  return CreateProductConnector(kProductOutputs, QPFOutputCreated, oOutput, item);
+}
+
+}  // namespace zenthra

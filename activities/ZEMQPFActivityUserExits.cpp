@@ -1,0 +1,59 @@
+#include "activities/ZEMQPFActivityUserExits.h"
+
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
+#include "platform/process_interfaces/ZEMIQPFLogicalActivity.h"
+#include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/ZEMObject.h"
+
+namespace zenthra {
+
+bool ZEMQPFActivityUserExits::IsProcessIDUnique(const ZEMUnicodeString& id,
+                                                const ZEMIQPFAbstractActivity_var& activity) {
+  const ZEMIQPFChildManagement_var father = activity ? activity->GetFatherActivity() : nullptr;
+  if (!father) return false;
+  return id.empty() ||
+         std::ranges::none_of(Take(father->GetChildren({})), [&](const ZEMBaseUnknown_var& child) {
+           auto* identifier = As<ZEMIQPFProcessIdentifier>(child);
+           return identifier && identifier->GetProcessID() == id;
+         });
+}
+
+HRESULT ZEMQPFActivityUserExits::GenerateProcessID(const ZEMBaseUnknown_var& object,
+                                                   PMDExitContext context, ZEMUnicodeString& oID) {
+  if (Answers<ZEMIQPFLogicalActivity>(object)) return E_FAIL;
+  const ZEMIQPFAbstractActivity_var activity = object;
+  const ZEMIQPFProcessIdentifier_var identifier = object;
+  if (!activity || !identifier) return E_FAIL;
+
+  ZEMUnicodeString script;
+  const ZEMIQPFLibTabSettingAtt2_var settings = ZEMInstantiateComponent("ZEMQPFLibTabSettingCtrl");
+  if (settings) settings->GetProcessIDScript(script);
+  ZEMUnicodeString id;
+  const bool hasScript = !script.empty() && ZEMFileAccess(script) == 0;
+  const HRESULT result = hasScript ? ProcessIDUserExit(activity, context, script, id) : E_FAIL;
+
+  if (FAILED(result) || id.empty()) {
+    if (FAILED(result) && context == PMDActivityCreated) {
+      identifier->SetProcessID(activity->GetLabel(), false);
+    }
+    oID = identifier->GetProcessID();
+    return result;
+  }
+
+  int unique = 0;
+  settings->GetIDUniqueSetting(unique);
+  // When the identifier is taken, a new activity falls back on its label; a moved one keeps its
+  // own.
+  if (unique != 0 && context == PMDActivityCreated) {
+    if (id != activity->GetLabel() && !IsProcessIDUnique(id, activity)) id = activity->GetLabel();
+    unique = 0;
+  }
+  identifier->SetProcessID(id, unique != 0);
+  oID = id;
+  return result;
+}
+
+}  // namespace zenthra

@@ -1,0 +1,154 @@
+// A physical activity's user attributes. A number or a text is a knowledge parameter in
+// "LstKvoParam"; an object or a list of objects is an attribute of the feature, under a prefixed
+// name.
+
+#include "activities/ZEMQPFPhysicalActivity.h"
+#include "foundation/ActivityParameters.h"
+#include "foundation/Notify.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
+#include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "platform/knowledge/ZEMIParmPublisher.h"
+#include "platform/runtime/Environment.h"
+
+namespace zenthra {
+namespace {
+
+constexpr std::string_view kPrefix = "SPECIFIC";
+
+bool HoldsObjects(TCKind kind) { return kind >= tk_specobject && kind <= tk_external; }
+
+const ZEMISpecAttrKey* ObjectAttribute(const ZEMSpecObject& activity,
+                                       const ZEMUnicodeString& name) {
+  return activity.GetAttrKey(Attribute(ZEMUnicodeString(kPrefix) + name));
+}
+
+ObjectList ParameterList(const ZEMSpecObject& activity) {
+  return activity.GetListOfObjects(Attribute(ZEMKvoInstanceAdapter::kParameterList));
+}
+
+bool IsShownAs(ObjectRef member, std::string_view name, bool truncates) {
+  const ZEMUnicodeString whole = member ? FeatureOf(member).GetName() : ZEMUnicodeString();
+  return (truncates ? whole.view().substr(0, whole.view().find('.')) : whole.view()) == name;
+}
+
+ZEMIKvoParm_var FindParameter(const ZEMSpecObject& activity, const ZEMUnicodeString& name) {
+  const bool truncates = IsSwitchOn("KRZ_TRUNCATE_ATTRIBUTE_PERIOD");
+  for (const auto& parameter : Answering<ZEMIKvoParm>(ParameterList(activity))) {
+    if (IsShownAs(parameter, name, truncates)) return parameter;
+  }
+  return nullptr;
+}
+
+ZEMIKvoParm_var NewParameter(ZEMIKvoParmFactory& factory, const ZEMUnicodeString& name,
+                             TCKind kind) {
+  if (kind == tk_double) return factory.CreateReal(name, 0.0);
+  if (kind == tk_integer) return factory.CreateInteger(name, 0);
+  return kind == tk_string ? factory.CreateString(name, {}) : nullptr;
+}
+
+}  // namespace
+
+void ZEMQPFPhysicalActivity::AddAttribute(const ZEMUnicodeString& name, TCKind kind,
+                                          const ZEMUnicodeString& text) {
+  AddAttribute(name, kind, text, ReadWrite);
+}
+
+void ZEMQPFPhysicalActivity::AddAttribute(const ZEMUnicodeString& name, TCKind kind,
+                                          const ZEMUnicodeString& text, int userAccess) {
+  if (HoldsObjects(kind)) {
+    Feature().AddAttribute(ZEMUnicodeString(kPrefix) + name, kind,
+                           kind == tk_list ? tk_component : tk_null);
+    return;
+  }
+  const ZEMIContainer_var container = Feature().Container();
+  if (!container) return;
+  container->OpenCatalog(kLiteralsCatalog);
+  if (const auto parameter = NewParameter(*ZEMIKvoParmFactory_var(container), name, kind)) {
+    if (!text.empty()) parameter->Valuate(text);
+    parameter->SetUserAccess(userAccess);
+    ZEMIDescendants_var(this)->Append(parameter);
+  }
+  Notify(QPFAttributesModified, this);
+}
+
+HRESULT ZEMQPFPhysicalActivity::GetAttrList(TextList& ioNames) {
+  const ObjectList members = Switches().usesNewAttributeListing ? Take(GetActivityAttributes(this))
+                                                                : ParameterList(Feature());
+  for (const auto& parameter : Answering<ZEMIKvoParm>(members)) {
+    const ZEMUnicodeString name = parameter->Name();
+    if (!name.view().starts_with("RelationSet") && !name.view().starts_with("ParameterSet")) {
+      ioNames.Append(name);
+    }
+  }
+  for (const ZEMISpecAttrKey* key : Feature().ListAddedAttributes()) {
+    const std::string_view name = key->GetName();
+    if (HoldsObjects(key->GetKind()) && name.starts_with(kPrefix)) {
+      ioNames.Append(name.substr(kPrefix.size()));
+    }
+  }
+  return S_OK;
+}
+
+TextList* ZEMQPFPhysicalActivity::GetAttrList() {
+  TextList names;
+  GetAttrList(names);
+  return HandOut(std::move(names));
+}
+
+bool ZEMQPFPhysicalActivity::HasUserAttribute(const ZEMUnicodeString& name) {
+  return ObjectAttribute(Feature(), name) ||
+         std::ranges::any_of(ParameterList(Feature()), [&](const ZEMBaseUnknown_var& member) {
+           return IsShownAs(member, name, Switches().truncatesAttributeNames);
+         });
+}
+
+bool ZEMQPFPhysicalActivity::HasAttribute(const ZEMUnicodeString& name) {
+  if (const ZEMISpecAttrKey* own = Feature().GetAttrKey(Attribute(name)))
+    return Feature().HasValue(own);
+  return Take(GetAttrList()).Contains(name);
+}
+
+CORBAAny ZEMQPFPhysicalActivity::GetAttributeValue(const ZEMUnicodeString& name) {
+  const ZEMSpecObject& feature = Feature();
+  if (!HasUserAttribute(name)) return {};
+  if (const ZEMIKvoParm_var parameter = FindParameter(feature, name)) {
+    if (parameter->IsReal()) return parameter->AsReal();
+    if (parameter->IsInteger()) return parameter->AsInteger();
+    return parameter->AsString();
+  }
+  const ZEMISpecAttrKey* key = ObjectAttribute(feature, name);
+  if (!key || !HoldsObjects(key->GetKind()) || !feature.HasValue(key)) return {};
+  if (key->GetKind() == tk_list) return feature.GetListOfObjects(key);
+  return ZEMBaseUnknown_var(feature.GetSpecObject(key));
+}
+
+void ZEMQPFPhysicalActivity::SetAttributeValue(const ZEMUnicodeString& name,
+                                               const CORBAAny& value) {
+  if (const ZEMISpecAttrKey* key = ObjectAttribute(Feature(), name)) {
+    if (!HoldsObjects(key->GetKind())) {
+      NotifyExtended(QPFNoKind, QPFActivityModified, this);
+    } else if (value.type() == CORBAAny::Object) {
+      Feature().SetSpecObject(key, value.Get<ZEMBaseUnknown_var>());
+    }
+  }
+  const ZEMIKvoParm_var parameter = FindParameter(Feature(), name);
+  if (!parameter) return;
+  if (parameter->IsReal() && value.type() == CORBAAny::Real) {
+    parameter->Valuate(value.Get<double>());
+  } else if (parameter->IsInteger() && value.type() == CORBAAny::Integer) {
+    parameter->Valuate(value.Get<int>());
+  } else if (parameter->IsString() && value.type() == CORBAAny::Text) {
+    parameter->Valuate(value.Get<ZEMUnicodeString>());
+  }
+}
+
+void ZEMQPFPhysicalActivity::RemoveAttribute(const ZEMUnicodeString& name) {
+  if (const ZEMISpecAttrKey* key = ObjectAttribute(Feature(), name)) {
+    Feature().RemoveAttribute(key);
+  } else if (const ZEMIKvoParm_var parameter = FindParameter(Feature(), name)) {
+    ZEMISpecObject_var(this)->Remove(parameter, 0);
+    Notify(QPFActivityModified, this);
+  }
+}
+
+}  // namespace zenthra

@@ -1,0 +1,163 @@
+// A physical activity's resources. Each assignment is one "PhysicalRsRq" in the document's resource
+// container, which names the activity and the resource.
+
+#include "activities/ZEMQPFPhysicalActivity.h"
+#include "assignments/ZEMQPFResourcesServices.h"
+#include "flows/ZEMQPFLinkServices.h"
+#include "foundation/ActivityTree.h"
+#include "foundation/Behaviors.h"
+#include "foundation/Notify.h"
+#include "foundation/ZEMQPFStrings.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
+#include "platform/documents/ZEMDocument.h"
+#include "platform/runtime/Walk.h"
+
+namespace zenthra {
+namespace {
+
+using LinkType = ZEMQPFPhysicalActivity::LinkType;
+
+constexpr Attribute::Getter kResources = Keys::GetKeyPhysicalRsRqFullFill;
+
+std::vector<ZEMSpecObject_var> RequirementsOf(ObjectRef activity) {
+  ObjectList* requirements = nullptr;
+  ZEMQPFResourcesServices::GetAssociatedRsRq(As<ZEMIQPFActivity>(activity), requirements);
+  return Answering<ZEMSpecObject>(Take(requirements));
+}
+
+/// Link types are stored counting from 0.
+bool HasLinkType(const ZEMSpecObject& requirement, int linkType) {
+  return linkType <= 0 || requirement.GetInteger(Keys::GetKeyPhysicalRsRqLinkType) == linkType - 1;
+}
+
+bool Uses(ObjectRef activity, ObjectRef resource, LinkType linkType) {
+  auto* resources = As<ZEMIQPFResourceManagement>(activity);
+  return resources &&
+         Take(resources->GetResources(ZEMQPFUnicodes::Resource, linkType)).Contains(resource.get());
+}
+
+/// Pushes the physical sons of an activity or of its detail, so that the last is popped first.
+void PushSons(std::vector<ZEMBaseUnknown_var>& pending, ObjectRef activity) {
+  if (const ZEMSpecObject* holder = ChildHolder(FeatureOf(activity))) {
+    std::ranges::copy(OwnSons(*holder, ZEMQPFStrings::PhysicalActivity),
+                      std::back_inserter(pending));
+  }
+}
+
+}  // namespace
+
+HRESULT ZEMQPFPhysicalActivity::AddResource(const ZEMBaseUnknown_var& resource, LinkType linkType,
+                                            bool checkCycle) {
+  if (IsBehavior(this) || !IsAlive(As<ZEMILinkableObject>(resource))) return E_FAIL;
+  if (checkCycle && ZEMQPFLinkServices::IsResourceAssignmentCyclic(this, resource)) return E_FAIL;
+  ObjectList containers;
+  ZEMQPFResourcesServices::FindResourceContainer(Feature().GetDocument(), containers);
+  if (containers.empty()) return E_FAIL;
+  const ZEMSpecObject_var requirement =
+      FindBuiltInStartUp(kProcessCatalog, ZEMQPFStrings::PhysicalRsRq)
+          ->Instanciate({}, containers[containers.Size()]);
+  if (!requirement) return E_FAIL;
+
+  requirement->Append(kResources, resource);
+  requirement->SetSpecObject(Keys::GetKeyPhysicalRsRqPhysicActivity, this);
+  requirement->SetInteger(Keys::GetKeyPhysicalRsRqLinkType, std::max(linkType - 1, 0));
+  NotifyExtended(QPFResourceAssigned, QPFResourceAssigned, this, resource, requirement);
+  Notify(QPFLinksModified, this);
+  Notify(QPFResourceAssigned, this, resource);
+  return S_OK;
+}
+
+HRESULT ZEMQPFPhysicalActivity::RemoveResource(const ZEMBaseUnknown_var& resource, LinkType) {
+  for (const ZEMSpecObject_var& requirement : Reversed(RequirementsOf(this))) {
+    for (int position = requirement->GetListSize(kResources); position >= 1; --position) {
+      const ZEMSpecObject_var assigned = requirement->GetSpecObject(kResources, position);
+      if (resource && assigned != resource) continue;
+      requirement->RemoveElementAt(kResources, position);
+      NotifyExtended(QPFResourceUnassigned, QPFResourceUnassigned, this, assigned, requirement);
+      Notify(QPFResourceUnassigned, this, assigned);
+    }
+    if (requirement->GetListSize(kResources) == 0) RemoveObject(requirement);
+  }
+  return S_OK;
+}
+
+ObjectList* ZEMQPFPhysicalActivity::GetResources(const ZEMUnicodeString&, LinkType linkType) {
+  ObjectList resources;
+  for (const ZEMSpecObject_var& requirement : RequirementsOf(this)) {
+    if (HasLinkType(*requirement, linkType))
+      resources.AppendAll(requirement->GetListOfObjects(kResources));
+  }
+  return HandOut(std::move(resources));
+}
+
+int ZEMQPFPhysicalActivity::GetNumberOfResources(LinkType linkType) {
+  return Take(GetResources(ZEMQPFUnicodes::Resource, linkType)).Size();
+}
+
+HRESULT ZEMQPFPhysicalActivity::GetResourceRequirements(ObjectList*& oRequirements) {
+  return ZEMQPFResourcesServices::GetAssociatedRsRq(As<ZEMIQPFActivity>(this), oRequirements);
+}
+
+HRESULT ZEMQPFPhysicalActivity::GetRsRqObjects(const ZEMBaseUnknown_var& resource, int linkType,
+                                               ObjectList*& oRequirements) {
+  ObjectList* listed = nullptr;
+  const HRESULT result = GetResourceRequirements(listed);
+  const ObjectList all = Take(listed);
+  if (FAILED(result)) return result;
+  if (all.empty()) return S_FALSE;
+  ObjectList matching;
+  for (const auto& requirement : Answering<ZEMSpecObject>(all)) {
+    if (!HasLinkType(*requirement, linkType)) continue;
+    auto count =
+        resource ? std::ranges::count(requirement->GetListOfObjects(kResources), resource) : 1;
+    for (; count > 0; --count) matching.Append(requirement);
+  }
+  oRequirements = HandOut(std::move(matching));
+  return oRequirements->empty() ? S_FALSE : S_OK;
+}
+
+HRESULT ZEMQPFPhysicalActivity::HasResourceAssigned(ZEMBaseUnknown* resource, LinkType linkType) {
+  IdentitySet seen;
+  std::vector<ZEMBaseUnknown_var> pending{this};
+  while (!pending.empty()) {
+    const ZEMBaseUnknown_var activity = Pop(pending);
+    if (!seen.Insert(activity)) continue;
+    if (Uses(activity, resource, linkType)) return S_OK;
+    PushSons(pending, activity);
+  }
+  return S_FALSE;
+}
+
+HRESULT ZEMQPFPhysicalActivity::SubActivitiesForResource(const ZEMBaseUnknown_var& resource,
+                                                         ObjectList* ioActivities,
+                                                         LinkType linkType) {
+  if (!ioActivities) return E_FAIL;
+  const int before = ioActivities->Size();
+  std::vector<ZEMBaseUnknown_var> pending{this};
+  while (!pending.empty()) {
+    const ZEMBaseUnknown_var activity = Pop(pending);
+    if (Uses(activity, resource, linkType)) ioActivities->Append(activity);
+    PushSons(pending, activity);
+  }
+  return ioActivities->Size() > before ? S_OK : S_FALSE;
+}
+
+ObjectList* ZEMQPFPhysicalActivity::GetActivitiesUsingResource(const ZEMBaseUnknown_var& resource,
+                                                               int depth) {
+  ObjectList users;
+  std::vector<std::pair<ZEMIQPFChildManagement_var, int>> pending{{this, 0}};
+  while (!pending.empty()) {
+    const auto [activity, level] = Pop(pending);
+    ObjectList children;
+    if (level != depth)
+      children = Take(activity->GetStoredChildren(ZEMQPFUnicodes::PhysicalActivity));
+    if (children.empty() && Uses(activity, resource, LinkType::AllLinkTypes))
+      users.Append(activity);
+    for (const auto& child : Reversed(Answering<ZEMIQPFChildManagement>(children))) {
+      pending.emplace_back(child, level + 1);
+    }
+  }
+  return HandOut(std::move(users));
+}
+
+}  // namespace zenthra

@@ -1,0 +1,208 @@
+// Linking activities, and wiring the products that follow from a link.
+
+#include "flows/ZEMQPFLinkServices.h"
+
+#include "flows/NodeKinds.h"
+#include "foundation/Connectors.h"
+#include "foundation/Notify.h"
+#include "foundation/ProcessWalks.h"
+#include "foundation/interfaces/ZEMIPcsFlowMgt.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFControlFlow.h"
+#include "platform/process_interfaces/ZEMIQPFProductIO.h"
+#include "platform/runtime/Walk.h"
+
+namespace zenthra {
+namespace {
+
+using Strings = ZEMQPFStrings;
+
+HRESULT Answer(bool yes) { return yes ? S_OK : S_FALSE; }
+
+void AppendNewLastFirst(const ObjectList& activities, ObjectList& ioWork) {
+  for (const ZEMBaseUnknown_var& activity : Reversed(activities)) {
+    if (!ioWork.Contains(activity)) ioWork.Append(activity);
+  }
+}
+
+/// The feeders beside a start node; one is made when there is none.
+ObjectList FeedersBeside(ObjectRef start) {
+  const ZEMIQPFChildManagement_var father = FatherActivityOf(start);
+  if (!father) return {};
+  const ObjectList feeders = Take(father->GetChildren(ZEMQPFUnicodes::Feeder));
+  return feeders.empty() ? ObjectList{father->CreateChild(ZEMQPFUnicodes::Feeder)} : feeders;
+}
+
+HRESULT CanLink(const ZEMIQPFFlowMgt_var& activity, const char* closedEnd) {
+  if (!activity) return E_FAIL;
+  return Answer(!IsOneOf(activity, {closedEnd, Strings::Feeder, Strings::Deliver}) &&
+                !Answers<ZEMIQPFActivityRoot>(activity));
+}
+
+/// Puts a new node on the only control flow of an activity's only connector.
+HRESULT InsertNode(const ZEMIQPFFlowMgt_var& activity, const Side& side, const char* type,
+                   HRESULT withoutNode, ZEMIQPFFlowMgt_var& oNode) {
+  const ZEMIQPFFlowMgt_var given = activity;  // It may be the very handle that is emptied now.
+  oNode = nullptr;
+  if (!given) return E_FAIL;
+  const ObjectList connectors =
+      &side == &kControlInputs ? given->GetControlInputs() : given->GetControlOutputs();
+  const ObjectList flows = FlowsAtAll(connectors, side);
+  if (connectors.Size() != 1 || flows.Size() != 1) return S_FALSE;
+  if (const ZEMIQPFChildManagement_var father = FatherActivityOf(given))
+    oNode = father->CreateChild(type);
+  if (!oNode) return withoutNode;
+  const HRESULT result = oNode->InsertOnControlFlow(flows[1]);
+  return FAILED(result) ? result : S_OK;
+}
+
+}  // namespace
+
+HRESULT ZEMQPFLinkServices::Link(const ZEMIQPFFlowMgt_var& from, const ZEMIQPFFlowMgt_var& to) {
+  ZEMBaseUnknown_var flow;
+  return Link(from, to, flow, QPFLinkWithChecks);
+}
+
+HRESULT ZEMQPFLinkServices::Link(const ZEMIQPFFlowMgt_var& from, const ZEMIQPFFlowMgt_var& to,
+                                 ZEMBaseUnknown_var& oFlow, ZEMQPFLinkSettings settings) {
+  oFlow = nullptr;
+  const ZEMIPcsFlowMgt_var source = from;
+  if (!source || !to) return E_FAIL;
+  const bool skipsChecks = settings == QPFLinkNoCheck || settings == QPFLinkNoCheckNoEvent;
+  if (!skipsChecks && Neighbours(from, CFForward).Contains(to)) return S_FALSE;
+  const HRESULT result = source->CreateControlFlow(to.get(), oFlow, skipsChecks);
+  if (FAILED(result)) return result;
+
+  ObjectList outputs;
+  ObjectList receivers;
+  if (FAILED(PreviousProductOutputList(from, outputs)) ||
+      FAILED(NextProductActivityList(to, receivers))) {
+    return E_FAIL;
+  }
+  WireProducts(outputs, receivers);
+  if (settings != QPFLinkNoCheckNoEvent) {
+    DispatchOnRootOf(from, ZEMQPFActivityNotification(QPFActivityModified, FatherActivityOf(from)));
+  }
+  return S_OK;
+}
+
+void ZEMQPFLinkServices::WireProducts(const ObjectList& outputs, const ObjectList& activities) {
+  for (const auto& output : Reversed(Answering<ZEMIQPFProductIO>(outputs))) {
+    for (const ZEMBaseUnknown_var& activity : Reversed(activities)) {
+      ZEMIQPFProductIO_var input;
+      if (ProvideInputForLink(activity, input) == S_OK) output->LinkTo(input);
+    }
+  }
+}
+
+HRESULT ZEMQPFLinkServices::PreviousProductOutputList(const ZEMIQPFFlowMgt_var& activity,
+                                                      ObjectList& ioOutputs) {
+  ObjectList work{activity};
+  for (int i = 1; i <= work.Size(); ++i) {
+    const ZEMIQPFFlowMgt_var current = work[i];
+    if (!current || IsOneOf(current, {Strings::Stop, Strings::Deliver})) continue;
+    if (IsJunction(current)) {
+      AppendNewLastFirst(Neighbours(current, CFBackward), work);
+    } else if (IsExactly(current, Strings::Start)) {
+      AppendNewLastFirst(FeedersBeside(current), work);
+    } else if (const ObjectList outputs = current->GetProductOutputs(nullptr); !outputs.empty()) {
+      ioOutputs.AppendAll(outputs);
+    } else {
+      ioOutputs.Append(current->CreateProductOutput(nullptr));
+    }
+  }
+  return activity ? S_OK : E_FAIL;
+}
+
+HRESULT ZEMQPFLinkServices::NextProductActivityList(const ZEMIQPFFlowMgt_var& activity,
+                                                    ObjectList& ioActivities) {
+  if (!activity) return E_FAIL;
+  ObjectList work{activity};
+  for (int i = 1; i <= work.Size(); ++i) {
+    if (IsJunction(work[i])) {
+      AppendNewLastFirst(Neighbours(work[i], CFForward), work);
+    } else {
+      ioActivities.Append(work[i]);
+    }
+  }
+  return S_OK;
+}
+
+HRESULT ZEMQPFLinkServices::ProvideInputForLink(const ZEMIQPFFlowMgt_var& activity,
+                                                ZEMIQPFProductIO_var& oInput) {
+  if (!CanReceiveProducts(activity)) return E_FAIL;
+  if (!IsOneOf(activity, {Strings::Stop, Strings::Deliver})) {
+    if (GiveOneFreeProductInput(activity, oInput) != S_OK)
+      oInput = activity->CreateProductInput(nullptr);
+    return S_OK;
+  }
+  // What reaches the end of a sub-process goes to one of its deliveries.
+  const ZEMIQPFChildManagement_var father = FatherActivityOf(activity);
+  if (!father) return E_FAIL;
+  for (const auto& delivery : Reversed(Take(father->GetChildren(ZEMQPFUnicodes::Deliver)))) {
+    if (GiveOneFreeProductInput(delivery, oInput) == S_OK) return S_OK;
+  }
+  return GiveOneFreeProductInput(father->CreateChild(ZEMQPFUnicodes::Deliver), oInput) == S_OK
+             ? S_OK
+             : E_FAIL;
+}
+
+HRESULT ZEMQPFLinkServices::GiveOneFreeProductInput(const ZEMIQPFFlowMgt_var& activity,
+                                                    ZEMIQPFProductIO_var& oInput) {
+  if (!activity) return E_FAIL;
+  for (const auto& input :
+       Reversed(Answering<ZEMSpecObject>(activity->GetProductInputs(nullptr)))) {
+    if (input->FirstPointing(kProductInputs.nearEnd) || input->HasValue(kProductInstance)) continue;
+    oInput = input;
+    return S_OK;
+  }
+  return S_FALSE;
+}
+
+HRESULT ZEMQPFLinkServices::CanLinkFrom(const ZEMIQPFFlowMgt_var& activity) {
+  return CanLink(activity, Strings::Stop);
+}
+
+HRESULT ZEMQPFLinkServices::CanLinkTo(const ZEMIQPFFlowMgt_var& activity) {
+  return CanLink(activity, Strings::Start);
+}
+
+HRESULT ZEMQPFLinkServices::AreAllreadyLinked(const ZEMIQPFFlowMgt_var& from,
+                                              const ZEMIQPFFlowMgt_var& to) {
+  return from && to ? Answer(from->GetNextActivities({}).Contains(to)) : E_FAIL;
+}
+
+HRESULT ZEMQPFLinkServices::LinkViolatesHierachy(const ZEMIQPFFlowMgt_var& a,
+                                                 const ZEMIQPFFlowMgt_var& b) {
+  if (!Answers<ZEMIQPFAbstractActivity>(a) || !Answers<ZEMIQPFAbstractActivity>(b)) return E_FAIL;
+  return Answer(FatherActivityOf(a) != FatherActivityOf(b));
+}
+
+HRESULT ZEMQPFLinkServices::InsertSwitchAfter(const ZEMIQPFFlowMgt_var& activity,
+                                              ZEMIQPFFlowMgt_var& oSwitch) {
+  return InsertNode(activity, kControlOutputs, Strings::Switch, E_FAIL, oSwitch);
+}
+
+HRESULT ZEMQPFLinkServices::InsertOrInBefore(const ZEMIQPFFlowMgt_var& activity,
+                                             ZEMIQPFFlowMgt_var& oOrIn) {
+  return InsertNode(activity, kControlInputs, Strings::OrIn, S_FALSE, oOrIn);
+}
+
+HRESULT ZEMQPFLinkServices::ReconnectProdOutputToDeliver(const ZEMIQPFProductIO_var& output) {
+  auto* connector = As<ZEMSpecObject>(output);
+  if (!connector) return E_FAIL;
+  const ZEMSpecObject_var delivery = connector->FirstPointing(kAssociatedConnector);
+  if (!IsExactly(delivery, Strings::Deliver)) return S_FALSE;
+  delivery->SetSpecObject(kAssociatedConnector, connector);
+  ZEMSpecObject* input = delivery->GetSpecObject(kProductInputs.connectors);
+  if (!input) return S_FALSE;
+  if (!input->FirstPointing(kProductInputs.nearEnd)) {
+    RemoveFeature(delivery);
+    return S_FALSE;
+  }
+  HandProductOn(input, connector);
+  return S_OK;
+}
+
+}  // namespace zenthra

@@ -1,0 +1,80 @@
+// A physical activity that has children gets its first connector of each sort through a new node
+// inside it. Inserting that node asks for the connector again, and then gets a plain one.
+
+#include "activities/ZEMQPFActivityFlowMgt.h"
+#include "foundation/ActivityTree.h"
+#include "foundation/Connectors.h"
+#include "foundation/ZEMQPFStrings.h"
+#include "foundation/interfaces/ZEMIPcsControlIO.h"
+#include "foundation/interfaces/ZEMIPcsProductIO.h"
+#include "foundation/interfaces/ZEMIQPFConditionMgt.h"
+#include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/Environment.h"
+
+namespace zenthra {
+
+class ZEMQPFPhysicalActivityFlowMgt : public ZEMQPFActivityFlowMgt {
+  ZEM_COMPONENT(ZEMQPFPhysicalActivityFlowMgt);
+
+ public:
+  HRESULT CreateControlInput(ZEMBaseUnknown** oInput) override {
+    if (oInput && MakesControlThrough(ZEMQPFUnicodes::Start, oInput)) return S_OK;
+    return ZEMQPFActivityFlowMgt::CreateControlInput(oInput);
+  }
+
+  HRESULT CreateControlOutput(ZEMBaseUnknown** oOutput) override {
+    if (oOutput && MakesControlThrough(ZEMQPFUnicodes::Stop, oOutput)) return S_OK;
+    return ZEMQPFActivityFlowMgt::CreateControlOutput(oOutput);
+  }
+
+  /// E_NOTIMPL whatever happens: callers judge by the connector.
+  HRESULT CreateProductInput(ZEMBaseUnknown** oInput, const ZEMBaseUnknown_var& item) override {
+    if (!oInput || !MakesProductThrough(ZEMQPFUnicodes::Feeder, item, oInput)) {
+      ZEMQPFActivityFlowMgt::CreateProductInput(oInput, item);
+    }
+    return E_NOTIMPL;
+  }
+
+  HRESULT CreateProductOutput(ZEMBaseUnknown** oOutput, const ZEMBaseUnknown_var& item) override {
+    if (oOutput && MakesProductThrough(ZEMQPFUnicodes::Deliver, item, oOutput)) return S_OK;
+    return ZEMQPFActivityFlowMgt::CreateProductOutput(oOutput, item);
+  }
+
+ private:
+  bool Lacks(const ZEMUnicodeString& node) const {
+    return ZEMIQPFChildManagement_var(this)->GetNumberOfChildren({}) > 0 &&
+           !HasSonOfType(FeatureOf(this), node);
+  }
+
+  ZEMSpecObject* ConnectorOfNew(const ZEMUnicodeString& type) const {
+    const ZEMSpecObject_var node = ZEMIQPFChildManagement_var(this)->CreateChild(type);
+    return node ? node->GetSpecObject(kAssociatedConnector) : nullptr;
+  }
+
+  /// Whether the request is settled, with or without a connector.
+  bool MakesControlThrough(const ZEMUnicodeString& node, ZEMBaseUnknown** oConnector) const {
+    if (!Lacks(node)) return false;
+    static const bool rollback = IsSwitchOn("KRZ_ROLLBACK_IR1192510");
+    if (SUCCEEDED(HandOutAs<ZEMIPcsControlIO>(ConnectorOfNew(node), oConnector)) || rollback)
+      return true;
+    // A child that is merely named like the node has kept it from being made.
+    auto* conditions = As<ZEMIQPFConditionMgt>(this);
+    return !conditions || !conditions->HasRelatedObjectNamed(node);
+  }
+
+  bool MakesProductThrough(const ZEMUnicodeString& node, const ZEMBaseUnknown_var& item,
+                           ZEMBaseUnknown** oConnector) const {
+    if (!Lacks(node)) return false;
+    ZEMIPcsProductIO_var connector = ConnectorOfNew(node);
+    if (connector) connector->SetProductInstance(item);
+    *oConnector = connector.Detach();
+    return true;
+  }
+};
+
+ZEM_IMPLEMENT(ZEMQPFPhysicalActivityFlowMgt, DirectExtension, ZEMQPFActivityFlowMgt,
+              "PhysicalActivity");
+ZEM_BOA(ZEMIPcsFlowMgt, ZEMQPFPhysicalActivityFlowMgt);
+
+}  // namespace zenthra
