@@ -4,6 +4,7 @@
 // graph with cycles. A son whose item management is another library's answers for its own subtree.
 
 #include "assignments/ZEMPCSPhysActItemMgtAdapter.h"
+#include "foundation/ActivityTree.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFItem.h"
@@ -19,10 +20,10 @@ bool Holds(ZEMIQPFItemMgt& activity, const ZEMIQPFItem* item, ZEMQPFAssignmentTy
 
 /// Popping them gives the last son first.
 std::vector<ZEMIQPFItemMgt_var> SonsOf(ZEMIQPFItemMgt& activity) {
-  auto* children = As<ZEMIQPFChildManagement>(&activity);
-  ZEM_ASSERT(children, "NULL_var != hThisChildMgt");
-  return Answering<ZEMIQPFItemMgt>(
-      Take(children->GetStoredChildren(ZEMQPFUnicodes::PhysicalActivity)));
+  ZEM_ASSERT(Answers<ZEMIQPFChildManagement>(&activity), "NULL_var != hThisChildMgt");
+  const ZEMSpecObject* holder = ChildHolder(FeatureOf(&activity));
+  if (!holder) return {};
+  return Answering<ZEMIQPFItemMgt>(OwnSons(*holder, ZEMQPFStrings::PhysicalActivity));
 }
 
 }  // namespace
