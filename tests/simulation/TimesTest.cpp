@@ -1,0 +1,296 @@
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "foundation/ZEMKeySetProcessModel.h"
+#include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "platform/process_interfaces/ZEMIPcsChildMgt.h"
+#include "simulation/DynamicActivities.h"
+#include "tests/support/Schedule.h"
+
+namespace zenthra::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+class Times : public Schedule {
+ protected:
+  void AddDiamond() {
+    a = Add("A", 3), b = Add("B", 4), c = Add("C", 6), d = Add("D", 2);
+    Chain({a, b, d});
+    Chain({a, c, d});
+  }
+
+  ZEMIQPFActivity_var a, b, c, d;
+};
+
+TEST_F(Times, AJoinWaitsForItsLatestPredecessorThroughEveryEdit) {
+  AddDiamond();
+  Execute();
+  EXPECT_THAT((std::vector{Beginning(a), Beginning(b), Beginning(c), Beginning(d)}),
+              ElementsAre(0, 3, 3, 9));
+  EXPECT_EQ(CycleTime(root), 11);
+  const auto joinAndTotal = [&] { return std::vector{Beginning(d), CycleTime(root)}; };
+  b->SetSpecifiedCycleTime(10);
+  EXPECT_THAT(joinAndTotal(), ElementsAre(13, 15));
+  d->SetSpecifiedBeginning(1);
+  EXPECT_THAT(joinAndTotal(), ElementsAre(14, 16));
+  ZEMIQPFFlowMgt_var(b)->RemoveControlFlowsWith(d);
+  EXPECT_THAT(joinAndTotal(), ElementsAre(10, 13));
+}
+
+TEST_F(Times, AFatherTakesAsLongAsItsChildren) {
+  const auto p = Add("P", 7), q = Add("Q", 2);
+  Chain({p, q});
+  Execute();
+  EXPECT_EQ(CycleTime(root), 9);
+  const auto x = Add("X", 4, p);
+  EXPECT_EQ(Beginning(q), 4);
+  const ZEMIQPFActivity_var y = ZEMIQPFFlowMgt_var(x)->CreateNextActivity("PhysicalActivity");
+  y->SetSpecifiedCycleTime(6);
+  EXPECT_THAT((std::vector{Beginning(y), CycleTime(p), CycleTime(root)}), ElementsAre(4, 10, 12));
+  Told();
+  RemoveObject(y);
+  EXPECT_THAT(Told(), Contains("10 P'"));
+  EXPECT_THAT((std::vector{CycleTime(p), CycleTime(root)}), ElementsAre(4, 6));
+  ZEMIQPFChildManagement_var(p)->RemoveAllChildren();
+  EXPECT_EQ(CycleTime(root), 9);
+}
+
+TEST_F(Times, OneOfTwoParallelFlowsKeepsThePredecessor) {
+  a = Add("A", 3), b = Add("B");
+  Chain({a, b});
+  Chain({a, b});
+  Execute();
+  const auto removeAFlow = [&] {
+    RemoveObject(FeatureOf(root).GetSpecObject(Keys::GetKeyPhysicalActivityCFSons, 1));
+  };
+  removeAFlow();
+  EXPECT_EQ(Beginning(b), 3);
+  removeAFlow();
+  EXPECT_EQ(Beginning(b), 0);
+}
+
+TEST_F(Times, RemovingAConnectorTakesItsFlowOutOfTheTimes) {
+  AddDiamond();
+  Execute();
+  ZEMIQPFFlowMgt_var(c)->RemoveControlIO(ZEMIQPFFlowMgt_var(c)->GetControlOutputs()[1]);
+  EXPECT_EQ(Beginning(d), 7);
+  ZEMIQPFFlowMgt_var(b)->RemoveControlIO(ZEMIQPFFlowMgt_var(b)->GetControlInputs()[1]);
+  EXPECT_EQ(Beginning(b), 0);
+}
+
+TEST_F(Times, ALoadedExecutionCatchesUpWhenItIsFound) {
+  AddDiamond();
+  Execute();
+  Reload();
+  Chain({Find("D"), Add("E", 5)});
+  const ZEMIQPFExecutionMgt_var owner = root;
+  execution = Adopt(owner->FindExecution(u"run"));
+  EXPECT_EQ(Beginning(Find("E")), 11);
+  EXPECT_EQ(CycleTime(root), 16);
+  for (const char* label : {"root", "A", "E"}) EXPECT_EQ(Dynamics(Find(label)).Size(), 1);
+  EXPECT_EQ(FeatureOf(Dynamic(Find("A"))).ListComponents().Size(), 5);
+
+  EXPECT_EQ(owner->RemoveExecutionById(u"run"), S_OK);
+  EXPECT_THAT(Take(owner->GetExecutions()), IsEmpty());
+  EXPECT_EQ(owner->RemoveExecutionById(u"run"), E_FAIL);
+  EXPECT_EQ(owner->RemoveExecution(execution.get()), S_OK);
+  Add("F");
+  EXPECT_EQ(ZEMIContainer_var(execution)->CountFeatures(), 0u);
+}
+
+TEST_F(Times, AnExecutionThatDoesNotFollowSurvivesADeletion) {
+  AddDiamond();
+  Execute();
+  Reload();
+  RemoveObject(Find("C"));
+  ZEMIQPFActivity_var(Find("A"))->SetSpecifiedCycleTime(1);
+  EXPECT_EQ(Take(GetDynamicActivities(root.get(), u"run")).Size(), 1);
+  Execute();
+  EXPECT_EQ(CycleTime(root), 7);
+}
+
+TEST_F(Times, ChangesAreAnnouncedOnceTheyHaveSettled) {
+  a = Add("A", 3), b = Add("B", 4);
+  Chain({a, b});
+  Execute();
+  Told();
+  a->SetSpecifiedCycleTime(5);
+  Names told = Told();
+  std::erase_if(told, [](const std::string& each) { return !each.ends_with("'"); });
+  EXPECT_THAT(told, UnorderedElementsAre("20 A'", "21 A'", "19 B'", "21 B'", "20 root'", "21 root'"));
+  a->SetLabel("Drill");
+  EXPECT_THAT(Told(), UnorderedElementsAre("1 Drill", "1 Drill'"));
+  RemoveObject(Dynamic(b));
+  EXPECT_THAT(Told(), ElementsAre("8 B'"));
+}
+
+TEST_F(Times, AListenerMayLookTheExecutionUpWhileItIsBuilt) {
+  AddDiamond();
+  auto* dispatcher = CreateActivityEvent(root)->GetDispatcher();
+  dispatcher->AddCallback(root, dispatcher->GetQPFViewsChange(),
+                          [this](const auto&) { Take(GetDynamicActivities(a.get(), u"run")); });
+  Execute();
+  EXPECT_EQ(Dynamics(d).Size(), 1);
+  EXPECT_EQ(CycleTime(root), 11);
+}
+
+TEST_F(Times, AnOlderTimeIsMovedToItsNewAttribute) {
+  a = Add("A");
+  FeatureOf(a).SetSpecObject(Keys::GetKeyActivitySpecifiedCT,
+                             ZEMIKvoParmFactory_var(ContainerOf(a))->CreateReal("CT", 8));
+  Execute();
+  EXPECT_EQ(CycleTime(root), 8);
+  EXPECT_FALSE(FeatureOf(a).GetSpecObject(Keys::GetKeyActivitySpecifiedCT));
+}
+
+TEST_F(Times, LoopingFlowsEnd) {
+  a = Add("A"), b = Add("B");
+  Chain({a, b, a});
+  Execute();
+  a->SetSpecifiedCycleTime(2);
+  EXPECT_EQ(CycleTime(a), 2);
+}
+
+TEST_F(Times, ADynamicActivityStandsInForItsActivity) {
+  AddDiamond();
+  Execute();
+  const ZEMIQPFActivity_var dynamic = Dynamic(b);
+  EXPECT_EQ(dynamic->GetFatherActivity(), Dynamic(root));
+  EXPECT_EQ(dynamic->GetActivityRoot(), Dynamic(root));
+  EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(dynamic));
+  EXPECT_FALSE(Answers<ZEMIQPFActivity>(Dynamic(Boundary("Start"))));
+  EXPECT_THAT(ZEMIQPFFlowMgt_var(dynamic)->GetNextActivities("any"), ElementsAre(Dynamic(d)));
+
+  const ZEMIQPFActivity_var child = ZEMIQPFChildManagement_var(dynamic)->CreateChild("PhysicalActivity");
+  child->SetSpecifiedCycleTime(20);
+  EXPECT_EQ(CycleTime(root), 25);
+  EXPECT_THAT(Take(ZEMIQPFChildManagement_var(dynamic)->GetChildren("PhysicalActivity")),
+              ElementsAre(child));
+  EXPECT_EQ(ZEMIQPFFlowMgt_var(Dynamic(b))->LinkTo(Dynamic(c)), S_OK);
+  EXPECT_EQ(CycleTime(root), 31);
+  EXPECT_EQ(ZEMIDynamicActivityMgt_var(execution)->RemoveDynamicActivity(a.get()), E_INVALIDARG);
+}
+
+TEST_F(Times, ExecutionsKeepApartAndOnlyARootListsThem) {
+  a = Add("A", 3);
+  Add("X", 2, a);
+  Execute();
+  const ZEMIQPFExecution_var first = execution;
+  Execute();
+  EXPECT_EQ(execution, first);
+
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(a)->CreateExecution(u"run", Out(execution), true, nullptr), S_OK);
+  EXPECT_EQ(Dynamics(a).Size(), 1);
+  EXPECT_EQ(CycleTime(a), 2);
+  EXPECT_EQ(execution->GetSimuId(), nullptr);
+  EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(a)->GetExecutions()), IsEmpty());
+  EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(root)->GetExecutions()), ElementsAre(first));
+}
+
+TEST_F(Times, AnActivityOfAnotherProcessIsMirroredInThatProcess) {
+  a = Add("A", 3);
+  ZEMDocument_var other;
+  ZEMDocumentServices::New("ZEMProcess", other);
+  const Node detail = Take(ZEMIDocRoots_var(other)->GiveDocRoots())[1];
+  const auto inner = Add("Inner", 9, detail);
+  ZEMIPcsChildMgt_var(a)->SetDetail(detail);
+  Execute();
+  ZEMBaseUnknown_var dynamic;
+  ASSERT_EQ(ZEMIDynamicActivityMgt_var(execution)->CreateDynamicActivity(inner.get(), Out(dynamic)),
+            S_OK);
+  EXPECT_THAT(Take(GetDynamicActivities(inner.get(), u"run")), Contains(dynamic));
+  EXPECT_THAT(Take(ZEMIQPFChildManagement_var(Dynamic(a))->GetChildren({})), Contains(dynamic));
+  EXPECT_EQ(CycleTime(root), 3);
+  ZEMDocumentServices::Remove(*other);
+}
+
+/// Random edits of a nested plan, checked against a plain longest-path computation.
+class RandomTimes : public Schedule, public ::testing::WithParamInterface<unsigned> {
+ protected:
+  void Edit() {
+    const std::vector<ZEMIQPFActivity_var> all = ContainerOf(root)->ListMembers<ZEMIQPFActivity>();
+    const ZEMIQPFActivity_var one = all[Below(all.size())];
+    const ZEMIQPFFlowMgt_var flows = one;
+    const std::size_t choice = Below(12);
+    if (choice < 4 || one == root) {
+      Add(std::to_string(++_count), Below(9), choice == 0 ? Node(one) : one->GetFatherActivity());
+    } else if (choice < 8) {
+      // Flows lead from older activities to newer ones, so that there is no cycle.
+      const ObjectList siblings = ChildrenOf(one->GetFatherActivity(), "PhysicalActivity");
+      const ZEMBaseUnknown_var other = siblings[1 + Below(siblings.Size())];
+      if (FeatureOf(one).GetId() < FeatureOf(other).GetId()) Chain({one, other});
+    } else if (choice == 8) {
+      one->SetSpecifiedCycleTime(Below(9));
+    } else if (choice == 9) {
+      one->SetSpecifiedBeginning(Below(4));
+    } else if (choice == 10) {
+      if (const auto next = flows->GetNextActivities({}).FirstOrEmpty()) {
+        flows->RemoveControlFlowsWith(next);
+      }
+    } else {
+      RemoveObject(one);
+    }
+  }
+
+  void CheckAll() {
+    _ends.clear();
+    End(root, 0);
+    EXPECT_EQ(ZEMIContainer_var(execution)->ListMembers<ZEMIQPFDynamicActivity>().size(),
+              _ends.size());
+  }
+
+ private:
+  std::size_t Below(std::size_t bound) { return _random() % bound; }
+
+  static ObjectList ChildrenOf(ObjectRef node, const char* type = "") {
+    auto* children = As<ZEMIQPFChildManagement>(node);
+    return Take(children ? children->GetChildren(type) : nullptr);
+  }
+
+  double End(const Node& node, double fatherBeginning) {
+    if (const auto known = _ends.find(node.GetImpl()); known != _ends.end()) return known->second;
+    const ZEMIQPFActivity_var physical = node;
+    double beginning = fatherBeginning;
+    for (const auto& previous : ZEMIQPFFlowMgt_var(node)->GetPreviousActivities({})) {
+      beginning = std::max(beginning, End(previous, fatherBeginning));
+    }
+    if (physical) beginning += physical->GetSpecifiedBeginning();
+    const ObjectList children = ChildrenOf(node);
+    double end = beginning + (physical && children.empty() ? physical->GetSpecifiedCycleTime() : 0);
+    for (const auto& child : children) end = std::max(end, End(child, beginning));
+    EXPECT_EQ(Beginning(node), beginning) << node->GetLabel();
+    EXPECT_EQ(Dynamic(node)->GetEndValue(), end) << node->GetLabel();
+    return _ends[node.GetImpl()] = end;
+  }
+
+  std::mt19937 _random{GetParam()};
+  int _count = 0;
+  std::map<ZEMBaseUnknown*, double> _ends;
+};
+
+TEST_P(RandomTimes, AreTheLongestPathsAfterEveryEditAndReload) {
+  for (int edit = 0; edit < 30; ++edit) Edit();
+  Execute();
+  for (int edit = 1; edit <= 200 && !HasFailure(); ++edit) {
+    SCOPED_TRACE(edit);
+    if (edit % 50 == 0) {
+      Reload();
+      for (int unseen = 0; unseen < 10; ++unseen) Edit();
+      Execute();
+    } else {
+      Edit();
+    }
+    CheckAll();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTimes, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+}  // namespace zenthra::test
