@@ -14,7 +14,6 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
 class Times : public Schedule {
@@ -97,7 +96,7 @@ TEST_F(Times, ALoadedExecutionCatchesUpWhenItIsFound) {
   EXPECT_EQ(FeatureOf(Dynamic(Find("A"))).ListComponents().Size(), 5);
 
   EXPECT_EQ(owner->RemoveExecutionById(u"run"), S_OK);
-  EXPECT_THAT(Take(owner->GetExecutions()), IsEmpty());
+  EXPECT_TRUE(Take(owner->GetExecutions()).empty());
   EXPECT_EQ(owner->RemoveExecutionById(u"run"), E_FAIL);
   EXPECT_EQ(owner->RemoveExecution(execution.get()), S_OK);
   Add("F");
@@ -189,7 +188,7 @@ TEST_F(Times, ExecutionsKeepApartAndOnlyARootListsThem) {
   EXPECT_EQ(Dynamics(a).Size(), 1);
   EXPECT_EQ(CycleTime(a), 2);
   EXPECT_EQ(execution->GetSimuId(), nullptr);
-  EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(a)->GetExecutions()), IsEmpty());
+  EXPECT_TRUE(Take(ZEMIQPFExecutionMgt_var(a)->GetExecutions()).empty());
   EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(root)->GetExecutions()), ElementsAre(first));
 }
 
@@ -219,7 +218,7 @@ class RandomTimes : public Schedule, public ::testing::WithParamInterface<unsign
     const ZEMIQPFFlowMgt_var flows = one;
     const std::size_t choice = Below(12);
     if (choice < 4 || one == root) {
-      Add(std::to_string(++_count), Below(9), choice == 0 ? Node(one) : one->GetFatherActivity());
+      Add(std::to_string(++_count), Below(9), choice == 0 ? one : one->GetFatherActivity());
     } else if (choice < 8) {
       // Flows lead from older activities to newer ones, so that there is no cycle.
       const ObjectList siblings = ChildrenOf(one->GetFatherActivity(), "PhysicalActivity");
