@@ -53,7 +53,9 @@ Attribute ParameterList() { return Attribute(ZEMKvoInstanceAdapter::kParameterLi
 
 /// The only parameters that are both published and features.
 std::vector<ZEMIKvoParm_var> AppendedParameters(const ZEMSpecObject& publisher) {
-  return Answering<ZEMIKvoParm>(publisher.GetListOfObjects(ParameterList()));
+  ObjectList appended = publisher.GetListOfObjects(ParameterList());
+  appended.RemoveDuplicates();
+  return Answering<ZEMIKvoParm>(appended);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "foundation/ProcessWalks.h"
+#include "foundation/ZEMKeySetProcessModel.h"
+#include "foundation/interfaces/ZEMIQPFActivityEvents.h"
+#include "platform/knowledge/ZEMIKvoRelation.h"
+#include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
+
+namespace zenthra {
+namespace {
+
+template <void (ZEMIQPFActivityEvents::*send)()>
+void SendOnChange(ObjectRef activity, const ZEMIKvoParm_var& time) {
+  if (!time) return;
+  time->Subscribe(activity, [](ZEMBaseUnknown& subscriber) {
+    if (auto* events = As<ZEMIQPFActivityEvents>(&subscriber)) (events->*send)();
+  });
+}
+
+}  // namespace
+
+HRESULT RestoreDynamicActivity(const ZEMIQPFDynamicActivity_var& activity) {
+  const auto* feature = As<ZEMSpecObject>(activity);
+  if (!IsAlive(feature)) return S_FALSE;
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent20>(activity, activity->GetCycleTime());
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent19>(activity, activity->GetBeginning());
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent21>(activity, activity->GetEnd());
+  for (const auto key : {Keys::GetKeyDynamicActivityEndRel, Keys::GetKeyDynamicActivityBeginRel,
+                         Keys::GetKeyDynamicActivityBeginRelNP, Keys::GetKeyDynamicActivityCTRel,
+                         Keys::GetKeyDynamicActivityCTRelNC}) {
+    if (auto* relation = As<ZEMIParmRestore>(feature->GetSpecObject(key))) relation->Restore();
+  }
+  return S_OK;
+}
+
+}  // namespace zenthra
