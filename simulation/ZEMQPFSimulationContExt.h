@@ -57,7 +57,8 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   void OnInserted(ObjectRef inserted);
   void OnActivityLeaving(ObjectRef father, ObjectRef activity);
   void OnFlowCreated(ZEMIQPFControlFlow& flow);
-  void OnFlowLeaving(ZEMIQPFControlFlow& flow);
+  /// The flows from these control outputs to `target` are about to go.
+  void OnFlowsLeaving(ObjectRef target, const ObjectList& outputs);
 
   /// Where the subscription is; empty without one.
   Weak<ZEMIQPFActivityModificationEvents> _process;

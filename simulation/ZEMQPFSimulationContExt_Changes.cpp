@@ -15,6 +15,12 @@ ZEMIQPFAbstractActivity_var ActivityAt(const ZEMIQPFControlIO_var& connector) {
   return connector ? connector->GetActivity() : nullptr;
 }
 
+ObjectList LinkedTo(const ZEMIQPFControlIO_var& connector) {
+  ObjectList* linked = nullptr;
+  connector->GetLinkedIOs(&linked);
+  return Take(linked);
+}
+
 /// What a child entry shows; anything else is itself.
 ZEMBaseUnknown_var Shown(ObjectRef object) {
   if (!IsKindOf(object, ZEMQPFStrings::FilteredChild)) return object.get();
@@ -77,7 +83,11 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
     case QPFActivityInserted:
       return OnInserted(Shown(father));
     case QPFSonModified:
-      return flow ? OnFlowLeaving(*flow) : OnActivityLeaving(father, son);
+      if (flow)
+        return OnFlowsLeaving(ActivityAt(flow->GetControlInput()), {flow->GetControlOutput()});
+      // The flows of an input go after it, when nothing tells any more where they led.
+      if (IsKindOf(son, ZEMQPFStrings::ControlInput)) return OnFlowsLeaving(father, LinkedTo(son));
+      return OnActivityLeaving(father, son);
     case QPFControlFlowCreated:
       if (flow) OnFlowCreated(*flow);
       return;
@@ -127,11 +137,10 @@ void ZEMQPFSimulationContExt::OnFlowCreated(ZEMIQPFControlFlow& flow) {
   BeginAfter(FirstDynamicIn(Container(), target), Neighbours(target, CFBackward));
 }
 
-void ZEMQPFSimulationContExt::OnFlowLeaving(ZEMIQPFControlFlow& flow) {
-  const ZEMIQPFAbstractActivity_var target = ActivityAt(flow.GetControlInput());
-  // The flow is still there. Another between the same two keeps its occurrence.
+void ZEMQPFSimulationContExt::OnFlowsLeaving(ObjectRef target, const ObjectList& outputs) {
+  // The flows are still there. Another between the same two activities keeps its occurrence.
   ObjectList predecessors = Neighbours(target, CFBackward);
-  predecessors.RemoveValue(ActivityAt(flow.GetControlOutput()));
+  for (const ZEMBaseUnknown_var& output : outputs) predecessors.RemoveValue(ActivityAt(output));
   for (const auto& dynamic : DynamicsIn(Container(), target)) BeginAfter(dynamic, predecessors);
 }
 

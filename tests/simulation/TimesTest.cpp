@@ -122,7 +122,8 @@ TEST_F(Times, ChangesAreAnnouncedOnceTheyHaveSettled) {
   a->SetSpecifiedCycleTime(5);
   Names told = Told();
   std::erase_if(told, [](const std::string& each) { return !each.ends_with("'"); });
-  EXPECT_THAT(told, UnorderedElementsAre("20 A'", "21 A'", "19 B'", "21 B'", "20 root'", "21 root'"));
+  EXPECT_THAT(told,
+              UnorderedElementsAre("20 A'", "21 A'", "19 B'", "21 B'", "20 root'", "21 root'"));
   a->SetLabel("Drill");
   EXPECT_THAT(Told(), UnorderedElementsAre("1 Drill", "1 Drill'"));
   RemoveObject(Dynamic(b));
@@ -166,7 +167,8 @@ TEST_F(Times, ADynamicActivityStandsInForItsActivity) {
   EXPECT_FALSE(Answers<ZEMIQPFActivity>(Dynamic(Boundary("Start"))));
   EXPECT_THAT(ZEMIQPFFlowMgt_var(dynamic)->GetNextActivities("any"), ElementsAre(Dynamic(d)));
 
-  const ZEMIQPFActivity_var child = ZEMIQPFChildManagement_var(dynamic)->CreateChild("PhysicalActivity");
+  const ZEMIQPFActivity_var child =
+      ZEMIQPFChildManagement_var(dynamic)->CreateChild("PhysicalActivity");
   child->SetSpecifiedCycleTime(20);
   EXPECT_EQ(CycleTime(root), 25);
   EXPECT_THAT(Take(ZEMIQPFChildManagement_var(dynamic)->GetChildren("PhysicalActivity")),
@@ -184,7 +186,8 @@ TEST_F(Times, ExecutionsKeepApartAndOnlyARootListsThem) {
   Execute();
   EXPECT_EQ(execution, first);
 
-  ASSERT_EQ(ZEMIQPFExecutionMgt_var(a)->CreateExecution(u"run", Out(execution), true, nullptr), S_OK);
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(a)->CreateExecution(u"run", Out(execution), true, nullptr),
+            S_OK);
   EXPECT_EQ(Dynamics(a).Size(), 1);
   EXPECT_EQ(CycleTime(a), 2);
   EXPECT_EQ(execution->GetSimuId(), nullptr);

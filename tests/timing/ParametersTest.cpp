@@ -23,7 +23,8 @@ class Parameters : public Schedule {
   static Names Published(const ZEMIParmPublisher_var& activity) {
     struct : ZEMIVisitor {
       HRESULT Visit(ZEMBaseUnknown* object) override {
-        if (const auto* parameter = As<ZEMIKvoParm>(object)) names.push_back(parameter->Name().str());
+        if (const auto* parameter = As<ZEMIKvoParm>(object))
+          names.push_back(parameter->Name().str());
         return S_OK;
       }
       Names names;
@@ -80,8 +81,9 @@ TEST_F(Parameters, AreNamedAndFoundAgain) {
   ASSERT_EQ(links->GetObjectName(torque.get(), &given), S_OK);
   const ZEMUnicodeString name(std::unique_ptr<char16_t[]>(given).get());
   EXPECT_EQ(name, "`Fit wheel\\Torque`");
-  for (const ZEMUnicodeString& each : TextList{name, "Fit wheel\\Torque", GetDiezele(FeatureOf(torque)),
-                                               std::to_string(FeatureOf(torque).GetId())}) {
+  for (const ZEMUnicodeString& each :
+       TextList{name, "Fit wheel\\Torque", GetDiezele(FeatureOf(torque)),
+                std::to_string(FeatureOf(torque).GetId())}) {
     EXPECT_EQ(Resolve(links, each), torque) << each;
   }
   const Node b = Add("B", 8);
