@@ -13,12 +13,27 @@
 #include "platform/documents/ZEMSession.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Walk.h"
 
 namespace zenthra {
 namespace {
 
 constexpr Attribute::Getter kDetailIn = Keys::GetKeyPhysicalActivityDetailIn;
+
+/// One step of a notification from a detail to the process that shows it. Processes may be detailed
+/// in each other, and a notification must not come back to one that it has passed.
+struct Relay {
+  const ZEMQPFActivityNotification* repeated;
+  const void* detailRoot;
+  const Relay* previous;
+
+  bool HasPassed(const ZEMBaseUnknown& root) const {
+    const Relay* step = this;
+    while (step && step->detailRoot != &root) step = step->previous;
+    return step != nullptr;
+  }
+};
 
 bool MeansAll(std::string_view type) { return type.empty() || type == ZEMQPFStrings::Activity; }
 
@@ -157,9 +172,15 @@ void ZEMQPFPhysicalActivity::OnDetailNotification(const ZEMCallbackCall& call) {
   const auto seenFromHere = [&](ZEMBaseUnknown* object) {
     return object == call.clientData ? this : object;
   };
-  DispatchOnRootOf(this, ZEMQPFActivityNotification(notification->GetNotificationKind(),
-                                                    seenFromHere(notification->GetFather()),
-                                                    seenFromHere(notification->GetSon())));
+  ZEMQPFActivityNotification repeated(notification->GetNotificationKind(),
+                                      seenFromHere(notification->GetFather()),
+                                      seenFromHere(notification->GetSon()));
+  static const Relay* current = nullptr;
+  const bool goesOn = current && current->repeated == notification;
+  const Relay relay{&repeated, call.clientData, goesOn ? current : nullptr};
+  if (relay.HasPassed(RootOf(Feature()))) return;
+  const ScopedValue relaying(current, &relay);
+  DispatchOnRootOf(this, std::move(repeated));
 }
 
 HRESULT ZEMQPFDetailInServices::UpdateDetailInLinks(ZEMDocument* document) {

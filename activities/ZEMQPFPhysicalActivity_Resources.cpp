@@ -2,6 +2,7 @@
 // container, which names the activity and the resource.
 
 #include "activities/ZEMQPFPhysicalActivity.h"
+#include "assignments/HOVRsRqUtils.h"
 #include "assignments/ZEMQPFResourcesServices.h"
 #include "flows/ZEMQPFLinkServices.h"
 #include "foundation/ActivityTree.h"
@@ -100,20 +101,8 @@ HRESULT ZEMQPFPhysicalActivity::GetResourceRequirements(ObjectList*& oRequiremen
 
 HRESULT ZEMQPFPhysicalActivity::GetRsRqObjects(const ZEMBaseUnknown_var& resource, int linkType,
                                                ObjectList*& oRequirements) {
-  ObjectList* listed = nullptr;
-  const HRESULT result = GetResourceRequirements(listed);
-  const ObjectList all = Take(listed);
-  if (FAILED(result)) return result;
-  if (all.empty()) return S_FALSE;
-  ObjectList matching;
-  for (const auto& requirement : Answering<ZEMSpecObject>(all)) {
-    if (!HasLinkType(*requirement, linkType)) continue;
-    auto count =
-        resource ? std::ranges::count(requirement->GetListOfObjects(kResources), resource) : 1;
-    for (; count > 0; --count) matching.Append(requirement);
-  }
-  oRequirements = HandOut(std::move(matching));
-  return oRequirements->empty() ? S_FALSE : S_OK;
+  return HOVRsRqUtils::GetRsRqObject(As<ZEMIQPFActivity>(this), resource,
+                                     static_cast<LinkType>(linkType), oRequirements);
 }
 
 HRESULT ZEMQPFPhysicalActivity::HasResourceAssigned(ZEMBaseUnknown* resource, LinkType linkType) {

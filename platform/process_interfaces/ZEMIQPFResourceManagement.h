@@ -12,7 +12,7 @@ class ZEMIQPFResourceManagement : public ZEMBaseUnknown {
   ZEM_INTERFACE(ZEMIQPFResourceManagement, ZEMBaseUnknown);
 
  public:
-  enum ZEMQPFResourceLinkType {
+  enum ZEMQPFResourceLinkType : int {
     AllLinkTypes = 0,  ///< In a query. Assigning with it means Process_Uses_Resource.
     Process_Uses_Resource = 1,
     Process_Runs_On_Resource = 2,

@@ -23,7 +23,9 @@ class BrokenLinks : public Workshop {
     a = FirstActivity();
   }
   ZEMIContainer_var Container() const { return document->GetRootContainer(); }
-  ZEMSpecObject& Context() const { return *Container()->FirstMember(QueryMetaObject("ProductContext")); }
+  ZEMSpecObject& Context() const {
+    return *Container()->FirstMember(QueryMetaObject("ProductContext"));
+  }
 
   ZEMBaseUnknown_var a = NewActivity();
   const ZEMIProduct_var p = NewItem("P"), q = NewItem("Q");

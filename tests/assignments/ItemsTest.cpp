@@ -104,13 +104,16 @@ TEST_F(Items, ABatchIsCheckedFirstAndAnnouncedOnce) {
   const auto other = NewActivity();
   Sent();
   EXPECT_EQ(ErrorOf([&] { a->AddMultipleItems({p, {}}, 0, Plain, nullptr); }), "InputERR_1001 1");
-  EXPECT_EQ(ErrorOf([&] { a->AddMultipleItems({p, other}, 0, Plain, nullptr); }),
+  EXPECT_EQ(ErrorOf([&] {
+              a->AddMultipleItems({p, other}, 0, Plain, nullptr);
+            }),
             "InputERR_2002 PhysicalActivity");
   EXPECT_TRUE(a->AddMultipleActSpecs({}, {p, q}, {p}, {}, 0, Plain, nullptr).empty());
   EXPECT_THAT(Sent(), IsEmpty());
 
   const ZEMRawCollint types{Attach, Detach};
-  const ObjectList made = a->AddMultipleActSpecs({}, {p, q}, {nullptr, nullptr}, {}, 0, Plain, &types);
+  const ObjectList made =
+      a->AddMultipleActSpecs({}, {p, q}, {nullptr, nullptr}, {}, 0, Plain, &types);
   a->AddMultipleItems({p, q, p}, 0, Plain, &types);
   EXPECT_THAT(Sent(), ElementsAre("51/51", "51/51"));
   EXPECT_THAT(ItemsOf(a, Detach), ElementsAre(q));
@@ -187,7 +190,9 @@ TEST_F(Items, TheSearchEndsInDocumentsThatDetailEachOther) {
   const ZEMIQPFItemMgt_var process = root;
   EXPECT_EQ(process->HasItemAssigned(p.get(), Plain), S_FALSE);
 
+  Sent();
   Assign(there, p, Plain);
+  EXPECT_THAT(Sent(), ElementsAre("17"));
   ObjectList users;
   EXPECT_EQ(process->SubActivitiesForItem(p.get(), &users, Plain), S_OK);
   EXPECT_THAT(users, ElementsAre(there));

@@ -47,8 +47,9 @@ class Positions : public Workshop {
 
   ZEMIPcsPosition_var Create(const ZEMIQPFMovable_var& reference, const ZEMIQPFMovable_var& moved) {
     ZEMIQPFPosition_Object_var position;
-    const HRESULT result = Services::CreatePosition(
-        As<ZEMIQPFPosition_Reference>(a), reference.get(), moved.get(), Out(position), document.get());
+    const HRESULT result =
+        Services::CreatePosition(As<ZEMIQPFPosition_Reference>(a), reference.get(), moved.get(),
+                                 Out(position), document.get());
     EXPECT_EQ(result, position ? S_OK : E_FAIL);
     return position;
   }
@@ -99,8 +100,9 @@ TEST_F(Positions, KeepAPartRelativeToItsBase) {
   RemoveObject(position);
   EXPECT_THAT(Sent(), ElementsAre("3"));
   EXPECT_THAT(All(), ElementsAre());
-  EXPECT_THAT(ImplementerAs<RecordingLog>(ZEMKQDMLog1_var(document))->entries,
-              ElementsAre("created", "Reference", "Component", "Matrix", "PositionName", "deleted"));
+  EXPECT_THAT(
+      ImplementerAs<RecordingLog>(ZEMKQDMLog1_var(document))->entries,
+      ElementsAre("created", "Reference", "Component", "Matrix", "PositionName", "deleted"));
 }
 
 TEST_F(Positions, AFailureCreatesNothing) {

@@ -74,8 +74,9 @@ TEST_F(Reassignment, TheResourceContextFollowsAChangedReference) {
   EXPECT_EQ(ZEMProcessUtilities::ReplaceExternalLink(former, q, 1), E_FAIL);
   EXPECT_EQ(ZEMProcessUtilities::ReplaceExternalLink(former, q, 2), S_OK);
   ZEMFrmEditor::SetCurrentEditor(nullptr);
-  EXPECT_THAT(document->FindContainer("ResourcesCont")->FirstMember()->GetListOfObjects(kListContext),
-              ElementsAre(p->GetReferenceProduct(), successor));
+  EXPECT_THAT(
+      document->FindContainer("ResourcesCont")->FirstMember()->GetListOfObjects(kListContext),
+      ElementsAre(p->GetReferenceProduct(), successor));
 }
 
 }  // namespace

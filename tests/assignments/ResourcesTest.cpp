@@ -19,7 +19,9 @@ using testing::ElementsAre;
 
 class Resources : public Workshop {
  protected:
-  int StateOf(ObjectRef object) { return Selected::GetAssignmentType(As<ZEMIAResource>(object), a); }
+  int StateOf(ObjectRef object) {
+    return Selected::GetAssignmentType(As<ZEMIAResource>(object), a);
+  }
 
   HRESULT Run(decltype(Services::AssignResource) operation, ObjectRef resource, int kind) {
     Handle<ZEMIAResource> handedOut;

@@ -58,7 +58,9 @@ class Workshop : public testing::Test {
         FindBuiltInStartUp(kProcessCatalog, "PhysicalActivity")
             ->Instanciate("HOVBehavior", library->GetRootContainer(), Instantiation::SubType);
     type->SetSpecObject(Keys::GetKeyPhysicalActivityActivityType, type);
-    return type->Instanciate({}, ContainerOf(root));
+    const auto behavior = type->Instanciate({}, ContainerOf(root));
+    behavior->SetBoolean(Keys::GetKeyPhysicalActivityIsRoot, true);
+    return behavior;
   }
 
   /// Both give the instance in the process.
@@ -88,7 +90,8 @@ class Workshop : public testing::Test {
   /// The kinds that were announced since the last call, as "18" or "38/18"; given some, only those.
   std::vector<std::string> Sent(const std::set<std::string>& wanted = {}) {
     auto sent = std::exchange(_sent, {});
-    std::erase_if(sent, [&](const auto& kind) { return !wanted.empty() && !wanted.contains(kind); });
+    std::erase_if(sent,
+                  [&](const auto& kind) { return !wanted.empty() && !wanted.contains(kind); });
     return sent;
   }
 
@@ -127,6 +130,8 @@ class Workshop : public testing::Test {
     auto* dispatcher = ZEMIQPFActivityModificationEvents_var(root)->GetDispatcher();
     dispatcher->AddCallback(root, dispatcher->GetQPFViewsChange(), [this](const auto& call) {
       const auto* plain = As<ZEMQPFActivityNotification>(call.notification);
+      // Every removal sends this one besides its own.
+      if (plain->GetNotificationKind() == QPFSonModified) return;
       std::string kinds = std::to_string(plain->GetNotificationKind());
       if (const auto* extended = As<ZEMQPFExtendedNotification>(plain)) {
         kinds += "/" + std::to_string(extended->GetNotificationKind());
