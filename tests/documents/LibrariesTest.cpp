@@ -1,0 +1,267 @@
+#include "documents/ZEMQPFContextsServices.h"
+#include "foundation/ZEMPrivateProcessUtilities.h"
+#include "foundation/ZEMProcessUtilities.h"
+#include "foundation/ZEMQPFErrors.h"
+#include "foundation/interfaces/ZEMIQPFProcessCreation.h"
+#include "platform/catalogs/ZEMICatalogDescription.h"
+#include "platform/process_interfaces/ZEMIQPFActivityType.h"
+#include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
+#include "platform/process_interfaces/ZEMIQPFConfig.h"
+#include "platform/process_interfaces/ZEMIQPFControlIO.h"
+#include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
+#include "platform/process_interfaces/ZEMIQPFPastable.h"
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/Fatal.h"
+#include "tests/documents/Documents.h"
+
+namespace zenthra {
+
+/// An activity of type "Secret" answers with its cycle time.
+class SecretPastable : public ZEMIQPFPastable {
+  ZEM_COMPONENT(SecretPastable);
+
+ public:
+  int IsPastable(const ZEMIQPFAbstractActivity_var& activity) override {
+    return static_cast<int>(FeatureOf(activity).GetDouble(Keys::GetKeyActivitynewSpecifiedCT));
+  }
+};
+
+ZEM_IMPLEMENT(SecretPastable, DirectCodeExtension, ZEMIQPFPastable, "Secret");
+ZEM_BOA(ZEMIQPFPastable, SecretPastable);
+
+namespace test {
+namespace {
+
+using Utilities = ZEMPrivateProcessUtilities;
+
+std::vector<std::string> TypeNames(const ZEMIQPFContainer_var& container, int scope) {
+  std::vector<std::string> names;
+  for (const ZEMIQPFActivityType_var type : Take(container->GetActivityTypes(scope))) {
+    names.push_back(type->GetType().str());
+  }
+  return names;
+}
+
+ZEMIQPFActivityType_var Define(const ZEMIQPFActivityTypeFactory_var& library,
+                               const ZEMUnicodeString& name, const ZEMUnicodeString& base = {}) {
+  return library->CreateActivityType(name, &base);
+}
+
+/// The key and the parameters of the input error that an action throws.
+std::string InputErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ErrorPtr<ZEMQPFInputError>& error) {
+    std::string text = error->GetMsgId();
+    for (const auto& parameter : error->GetNLSRequestParams()) text += " " + parameter.str();
+    return text;
+  }
+  return {};
+}
+
+class Libraries : public ProcessDocument {
+ protected:
+  ZEMIContainer_var NewLibrary(const char* file, const TextList& types = {}) const {
+    const ZEMIContainer_var library = NewDocument("act")->GetRootContainer();
+    for (const ZEMUnicodeString& type : types) Define(library, type);
+    Save(library, file);
+    return library;
+  }
+
+  /// Replaces the document by a new one, made with these libraries in the settings.
+  void StartWith(const TextList& files) {
+    TextList paths;
+    for (const ZEMUnicodeString& file : files) paths.Append(directory.Path(file));
+    ZEMIQPFConfig_var(ZEMSession::GetPtrSession())->SetListOfLibraries(paths);
+    document = NewDocument("ZEMProcess");
+  }
+
+  static ZEMIContainer* HomeOfType(const ZEMIQPFActivity_var& activity) {
+    return ContainerOf(FeatureOf(activity).Reference());
+  }
+};
+
+TEST_F(Libraries, DefineTypesThatNewProcessesInstantiate) {
+  const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
+  EXPECT_FALSE(Define(library, "Drill"));
+  EXPECT_FALSE(Define(library, "X", "Nope"));
+  EXPECT_EQ(Define(library, "Fine", "Drill")->GetSuperType()->GetType(), "Drill");
+  EXPECT_THAT(TypeNames(library, 1), ElementsAre("Drill", "Fine"));
+  EXPECT_THAT(TypeNames(library, 0), IsEmpty());
+  EXPECT_THAT(TypeNames(library, 3), IsEmpty());
+  Save(library, "Lib.act");
+  ZEMDocumentServices::Remove(*library->GetDocument());
+
+  StartWith({"Lib.act", "Missing.act", ""});
+  EXPECT_THAT(TypeNames(Processes(), 1), ElementsAre("Drill", "Fine"));
+  const ZEMIQPFActivity_var fine = Factory()->CreateActivity("Fine", "F1");
+  ZEMUnicodeString typeName;
+  fine->GetActivityTypeName(typeName);
+  EXPECT_EQ(fine->GetName(), "F1");
+  EXPECT_EQ(typeName, "Fine");
+
+  Reopen();
+  Processes()->GetActivityType("Fine")->SetInstanciable(false);
+  EXPECT_FALSE(Factory()->CreateActivity("Fine", "F2"));
+  EXPECT_FALSE(Processes()->CreateProcess("Fine"));
+  EXPECT_EQ(document->GetRootContainer()->Containers().size(), 2u);
+  EXPECT_EQ(ZEMIQPFInternalProcessCont_var(HomeOfType(Factory()->CreateActivity("Drill")))->GetVersion(),
+            "Version not defined");
+}
+
+TEST_F(Libraries, TheLastInTheSettingsComesFirstAndANamedOneAfterThem) {
+  const ZEMIContainer_var named = NewLibrary("Named.act", {"Drill", "Rare"});
+  NewLibrary("First.act", {"Drill"});
+  const ZEMIContainer_var last = NewLibrary("Last.act", {"Drill"});
+  StartWith({"First.act", "Last.act"});
+  const std::string path = directory.Path("Named.act");
+  EXPECT_EQ(last, HomeOfType(Factory()->CreateActivity("Drill", {}, {}, path)));
+  EXPECT_EQ(named, HomeOfType(Factory()->CreateActivity("Rare", {}, {}, path)));
+  EXPECT_EQ(FeatureOf(Factory()->CreateActivity("Rare")).GetType(), "PhysicalActivity");
+}
+
+TEST_F(Libraries, ThatReferToEachOtherAreSearchedOnce) {
+  const ZEMIContainer_var one = NewLibrary("One.act", {"A"});
+  const ZEMIContainer_var two = NewLibrary("Two.act", {"B"});
+  ZEMIQPFContainer_var(one)->GetActivityType("A")->CreateSubType("SubA", two);
+  ZEMIQPFContainer_var(two)->GetActivityType("B")->CreateSubType("SubB", one);
+  StartWith({"One.act"});
+  EXPECT_FALSE(Internal()->GetStartUp("Nope"));
+  EXPECT_EQ(two, ContainerOf(Internal()->GetStartUp("SubA")));
+
+  ZEMProcessUtilities::GetActivityTypeJ7Start();
+  EXPECT_FALSE(ZEMIQPFContainer_var(one)->GetActivityType("SubA"));
+  EXPECT_TRUE(ZEMIQPFContainer_var(one)->GetActivityType({}));
+  ZEMProcessUtilities::GetActivityTypeJ7End();
+  EXPECT_TRUE(ZEMIQPFContainer_var(one)->GetActivityType("SubA"));
+}
+
+TEST_F(Libraries, OnlyRealTypesAreInstantiated) {
+  EXPECT_EQ(InputErrorOf([&] { Factory()->CreateLogicalActivity("Nope"); }),
+            "InputERR_1002 2 CreateLogicalActivity");
+  EXPECT_EQ(InputErrorOf([&] { Factory()->CreateActivity("Start", {}, {}, {}, {kProcessCatalog}, {""}); }),
+            "InputERR_1002 2 CreateActivity");
+
+  const ZEMIQPFProcessCreation_var creation = Factory();
+  const ZEMIQPFActivityType_var drill = Define(NewLibrary("Lib.act"), "Drill");
+  ZEMBaseUnknown_var created;
+  EXPECT_EQ(creation->CreateActivity(nullptr, "Stop", Out(created)), S_OK);
+  EXPECT_TRUE(IsKindOf(created, "Stop"));
+  EXPECT_EQ(creation->CreateActivity(drill.get(), "Label", Out(created)), S_OK);
+  EXPECT_EQ(ContainerOf(created), ContainerOf(Root()));
+  drill->SetInstanciable(false);
+  EXPECT_EQ(creation->CreateActivity(drill.get(), {}, Out(created)), E_FAIL);
+  EXPECT_FALSE(created);
+}
+
+TEST_F(Libraries, ACatalogOffersItsActivitiesAndProcessesAsTypes) {
+  const ZEMSpecObject_var weld = NewChild(Root());
+  weld->SetString(Keys::GetKeyActivityDescription, "Spot weld");
+  const ZEMDocument_var catalog = NewDocument("catalog");
+  Save(document, "Line.ZEMProcess");
+  AddCatalogDescription(*catalog, "Weld", weld);
+  AddCatalogDescription(*catalog, "Line", document);
+  AddCatalogDescription(*catalog, "Nothing", {});
+  const std::string path = Save(catalog, "Tools.catalog");
+  for (const auto& open : {catalog, document}) ZEMDocumentServices::Remove(*open);
+
+  document = NewDocument("ZEMProcess");
+  const ZEMIQPFActivityRoot_var root = Processes()->CreateProcessFromLibrary("Tools::Line", path);
+  ASSERT_TRUE(root);
+  const ZEMIContainer_var process = ContainerOf(root);
+  EXPECT_THAT(TypeNames(process, 1), ElementsAre("Tools::Line", "Tools::Weld"));
+  EXPECT_FALSE(Processes()->GetActivityType("Weld"));
+
+  const ZEMIQPFActivity_var described = ZEMIQPFInternalProcessCont_var(process)->GetStartUp("Tools::Weld");
+  EXPECT_EQ(described->GetDescription(), "Spot weld");
+  const ZEMIQPFProcessFactory_var factory = process;
+  EXPECT_EQ(FeatureOf(factory->CreateActivity("Tools::Weld")).GetReference(), described);
+  EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(factory->CreateActivity("Tools::Line")));
+}
+
+TEST_F(Libraries, AnnounceTheChangesOfTheirFeatures) {
+  const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
+  const ZEMIQPFActivityType_var fine = Define(library, "Fine", "Drill");
+  const ZEMBaseUnknown_var input = ZEMIQPFFlowMgt_var(fine)->CreateControlInput();
+  Listen(fine);
+  Raise(*library->GetDocument(), ZEMIDocEvents::kFeatureChange, {fine, input});
+  EXPECT_THAT(Heard(), ElementsAre("Fine: 3 Drill", "Fine: 3 Fine", "Fine: 24 QPFLibCont"));
+}
+
+TEST_F(Libraries, AnActivityCatchesUpWithTheAttributesOfItsTypeOnRequest) {
+  const ZEMIQPFActivityType_var drill = Define(NewLibrary("Lib.act"), "Drill");
+  drill->AddAttribute("Depth", tk_double);
+  StartWith({"Lib.act"});
+  const ZEMIQPFActivity_var activity = ZEMIQPFChildManagement_var(Root())->CreateChild("Drill");
+  const auto check = [&](bool update) {
+    return ZEMQPFContextsServices::IsAttrListSynchronized(activity, false, update);
+  };
+  EXPECT_EQ(check(false), S_OK);
+  drill->AddAttribute("Speed", tk_integer);
+  Listen(Root());
+  EXPECT_EQ(check(false), S_FALSE);
+  EXPECT_EQ(check(true), S_OK);
+  EXPECT_THAT(Heard(), testing::Contains("Process: 26 Drill.1"));
+  EXPECT_EQ(check(false), S_OK);
+}
+
+TEST_F(Libraries, InALibraryTheFirstMemberOfATypeDecides) {
+  const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
+  ZEMISpecObject_var found;
+  const auto retrieve = [&](ZEMIContainer* container, const char* name, const char* catalog) {
+    return Utilities::RetrieveSU(found, container, name, {}, catalog, "ZEMISpecObject");
+  };
+  EXPECT_EQ(retrieve(library.get(), "Start", kProcessCatalog), S_OK);
+  EXPECT_EQ(retrieve(library.get(), "Start", "My.ACT.bak"), E_FAIL);
+  EXPECT_EQ(retrieve(ContainerOf(Root()), "PhysicalActivity", "x.act"), S_FALSE);
+  EXPECT_EQ(Utilities::Instanciate(found, library.get(), "D", "Drill", {}, "x.act", "ZEMISpecObject"),
+            S_OK);
+  EXPECT_EQ(found->GetType(), "Drill");
+  EXPECT_THROW(Utilities::Instanciate(found, library.get(), {}, "Nope", {}, "x.act", "ZEMISpecObject"),
+               ZEMFatalError);
+}
+
+class Pasting : public Libraries {
+ protected:
+  void SetUp() override {
+    NewLibrary("Lib.act", {"Secret"});
+    StartWith({"Lib.act"});
+  }
+
+  static ZEMIQPFActivity_var NewSecret(const ZEMIQPFChildManagement_var& father, int answer) {
+    const ZEMSpecObject_var secret = father->CreateChild("Secret");
+    secret->SetDouble(Keys::GetKeyActivitynewSpecifiedCT, answer);
+    return secret;
+  }
+};
+
+TEST_F(Pasting, AControlFlowNeedsTheConsentOfBothEnds) {
+  struct Case {
+    int from, to, flow;
+  };
+  for (const auto [from, to, flow] : {Case{1, 1, 1}, {0, 1, 0}, {1, 0, 0}, {-1, 2, 2}, {1, -1, -1}}) {
+    const ZEMIQPFActivity_var father = NewChild(Root());
+    const ZEMIQPFFlowMgt_var first = NewSecret(father, from);
+    first->LinkTo(NewSecret(father, to));
+    const ObjectList flows = FeatureOf(father).GetListOfObjects(Keys::GetKeyPhysicalActivityCFSons);
+    EXPECT_EQ(Utilities::IsObjectPastable(flows[flows.Size()]), flow);
+    EXPECT_EQ(Utilities::IsObjectPastable(first), from == 0 ? 0 : 1);
+  }
+}
+
+TEST_F(Pasting, PrunesRefusingActivitiesButNotThoseOfADetail) {
+  const ZEMIQPFActivity_var kept = NewSecret(Root(), -1);
+  const ZEMIQPFActivity_var refusing = NewSecret(NewChild(kept), 0);
+  const ZEMIQPFChildManagement_var detailed = NewChild(Root());
+  detailed->CreateDetailDocument(directory.Path("Detail.ZEMProcess"));
+  const ZEMIQPFActivity_var shared = NewSecret(detailed, 0);
+  ASSERT_NE(ContainerOf(shared), ContainerOf(Root()));
+
+  EXPECT_EQ(Utilities::RemoveNotPastableChildren(Root()), 1);
+  EXPECT_FALSE(IsAlive(refusing));
+  EXPECT_TRUE(IsAlive(kept) && IsAlive(shared));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace zenthra
