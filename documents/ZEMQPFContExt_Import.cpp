@@ -5,8 +5,8 @@
 #include "documents/ZEMQPFContExt.h"
 #include "foundation/ZEMPrivateProcessUtilities.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
+#include "platform/frame/Visualization.h"
 #include "platform/products/ZEMPrdServices.h"
-#include "platform/runtime/HostObserver.h"
 
 namespace zenthra {
 namespace {
@@ -33,7 +33,7 @@ void Reorder(const ZEMIPrdGhost_var& list, const ZEMRawCollint& order) {
     FeatureOf(list).MoveElement(ZEMPrdModelAccess::GetKeyComponents, children[order[position]],
                                 last);
   }
-  TellHost("Redraw", {list});
+  Redraw(list);
 }
 
 }  // namespace

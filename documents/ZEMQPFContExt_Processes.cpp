@@ -51,6 +51,7 @@ ZEMIQPFActivityRoot_var ZEMQPFContExt::CreateProcess(const ZEMUnicodeString& roo
 ZEMIQPFActivityRoot_var ZEMQPFContExt::CreateProcessFromLibrary(
     const ZEMUnicodeString& rootTypeName, const ZEMUnicodeString& libraryName) {
   const ZEMIContainer_var process = Container().CreateContainer(ZEMQPFStrings::QPFProcessCont);
+  if (!process) return nullptr;
   process->GetDocument()->AddTransactionsOnNewContainers(*process);
   ZEMIQPFActivityRoot_var root;
   // Without a root, nobody could reach the container to remove it.

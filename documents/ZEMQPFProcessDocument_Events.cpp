@@ -7,6 +7,7 @@
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/ZEMQPFStrings.h"
+#include "platform/frame/Visualization.h"
 #include "platform/knowledge/ZEMIKvoParm.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
@@ -16,7 +17,6 @@
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/products/ZEMPrdServices.h"
-#include "platform/runtime/HostObserver.h"
 #include "platform/runtime/Walk.h"
 
 namespace zenthra {
@@ -121,9 +121,9 @@ void ZEMQPFProcessDocument::OnChange(const ObjectList& path) {
   bool isParameterAnnounced = false;
   for (const ZEMBaseUnknown_var& object : path) {
     if (Answers<ZEMIProduct>(object)) {
-      TellHost("ZEMModify", {object});
+      ZEMIModelEvents::DispatchModify(object);
       AnnounceListedProduct(QPFContextProductModified, object);
-      if (IsOrIsBelowListProduct(object)) TellHost("Redraw", {object});
+      if (IsOrIsBelowListProduct(object)) Redraw(object);
     }
     if (IsContext(object)) {
       for (const auto& root : Reversed(Roots())) {
@@ -149,7 +149,7 @@ void ZEMQPFProcessDocument::OnDeletion(const ObjectList& path) {
   for (const ZEMBaseUnknown_var& object : path) {
     if (Answers<ZEMIProduct>(object)) {
       AnnounceListedProduct(QPFContextModified, object);
-      TellHost("ZEMDelete", {object});
+      ZEMIModelEvents::DispatchDelete(object);
     }
     if (IsKindOf(object, ZEMQPFStrings::PhysicalRsRq)) AnnounceResources(object);
     AnnounceConnector(object);

@@ -15,4 +15,8 @@ class RedrawEventExt : public ZEMIRedrawEvent {
 ZEM_IMPLEMENT(RedrawEventExt, DirectCodeExtension, ZEMIRedrawEvent, "ASMPRODUCT", "ZEMIContainer");
 ZEM_BOA(ZEMIRedrawEvent, RedrawEventExt);
 
+void ZEMIModelEvents::DispatchModify(ObjectRef product) { TellHost("ZEMModify", {product}); }
+
+void ZEMIModelEvents::DispatchDelete(ObjectRef product) { TellHost("ZEMDelete", {product}); }
+
 }  // namespace zenthra

@@ -32,4 +32,12 @@ inline bool Redraw(ObjectRef object) {
   return event != nullptr;
 }
 
+/// These tell the host that a product which it may be showing has changed, or is going.
+class ZEM_EXPORT ZEMIModelEvents {
+ public:
+  ZEMIModelEvents() = delete;
+  static void DispatchModify(ObjectRef product);
+  static void DispatchDelete(ObjectRef product);
+};
+
 }  // namespace zenthra

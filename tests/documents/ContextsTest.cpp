@@ -58,7 +58,8 @@ TEST_F(Contexts, AProductEntersTheContextAndTheTreeAndLeavesBoth) {
 
   const ZEMIProduct_var instance = Products()[1];
   EXPECT_EQ(Services::SearchInContexts(instance, document.get()), 1);
-  EXPECT_EQ(Services::SearchInContexts(instance->ListChildren()[1], ZEMIQPFActivity_var(Root())), 1);
+  EXPECT_EQ(Services::SearchInContexts(instance->ListChildren()[1], ZEMIQPFActivity_var(Root())),
+            1);
   EXPECT_EQ(Services::SearchInContexts(instance->GetFatherProduct(), document.get()), 0);
   ObjectList context, references, links;
   EXPECT_EQ(Services::GetProductContext(document.get(), context), S_OK);
@@ -69,8 +70,8 @@ TEST_F(Contexts, AProductEntersTheContextAndTheTreeAndLeavesBoth) {
 
   Processes()->RemoveProducts(instance);
   EXPECT_THAT(Heard(), ElementsAre("Process: 14 ZEMQPFCont Part.1"));
-  EXPECT_THAT(Entries(), IsEmpty());
-  EXPECT_THAT(Products(), IsEmpty());
+  EXPECT_TRUE(Entries().empty());
+  EXPECT_TRUE(Products().empty());
 }
 
 TEST_F(Contexts, ADocumentWhoseProductIsMissingOpensAndCanBeRepaired) {
@@ -85,9 +86,9 @@ TEST_F(Contexts, ADocumentWhoseProductIsMissingOpensAndCanBeRepaired) {
 
   document->FindContainer("ZEMQPFPPRCont")->remove();
   Reopen();
-  EXPECT_THAT(Products(), IsEmpty());
+  EXPECT_TRUE(Products().empty());
   Processes()->RemoveProducts(nullptr);
-  EXPECT_THAT(Entries(), IsEmpty());
+  EXPECT_TRUE(Entries().empty());
 }
 
 TEST_F(Contexts, AMissingTreeIsRebuiltAndTheProductsDocumentsJoinTheUndo) {
@@ -127,7 +128,7 @@ TEST_F(Contexts, ListWhatAnInstanceCameFromAndRefuseWhatCannotBePlugged) {
 
   const ZEMIQPFProcessContainer_var other = NewDocument("Process")->GetRootContainer();
   other->AddProducts(internal);
-  EXPECT_THAT(Take(other->GetProducts()), IsEmpty());
+  EXPECT_TRUE(Take(other->GetProducts()).empty());
   Listen(Root());
   for (const auto& refused : ObjectList{items, items->GetFatherProduct(), nullptr, document}) {
     Processes()->AddProducts(refused);
@@ -161,8 +162,9 @@ TEST_F(Contexts, ACopiedResourceIsSmartAndTellsTheExitsOfItsParts) {
   ObserveHost("MakeSoftAssemblyWithSmartSynchroForProcess", smart);
   other->AddResources(NewProduct("Robot", {"Arm"}));
   const ZEMIProduct_var robot = Take(other->GetResources())[1];
-  const ZEMSpecObject_var exit = FeatureOf(robot->ListChildren()[1])
-      .AddExtension(*FindBuiltInStartUp(kProcessCatalog, "QPFPosition"), other);
+  const ZEMSpecObject_var exit =
+      FeatureOf(robot->ListChildren()[1])
+          .AddExtension(*FindBuiltInStartUp(kProcessCatalog, "QPFPosition"), other);
 
   ZEMIQPFProcContCCP_var(Processes())->AddCopiedResources(robot);
   EXPECT_EQ(smart, Resources());
@@ -223,7 +225,7 @@ TEST_F(Contexts, RequirementsFollowReplacedResourcesAndGoWhenUnfulfilled) {
   for (const char* number : {"Old", "New"}) Processes()->AddResources(NewProduct(number));
   const ZEMIQPFActivity_var activity = NewChild(Root());
   const ZEMIQPFResourceManagement_var resources = activity;
-  const auto uses = static_cast<ZEMQPFResourceLinkType>(1);
+  const auto uses = ZEMIQPFResourceManagement::Process_Uses_Resource;
   ASSERT_EQ(resources->AddResource(Resources()[1], uses, false), S_OK);
 
   ZEMBaseUnknown_Associations replacements;

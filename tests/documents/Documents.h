@@ -47,7 +47,8 @@ class ProcessDocument : public testing::Test {
 
   /// Saves any document under that file name, and gives the path.
   std::string Save(ObjectRef part, std::string_view file) const {
-    EXPECT_EQ(ZEMDocumentServices::SaveAs(*ZEMSpecGetObjectDocument(part), directory.Path(file)), S_OK);
+    EXPECT_EQ(ZEMDocumentServices::SaveAs(*ZEMSpecGetObjectDocument(part), directory.Path(file)),
+              S_OK);
     return directory.Path(file);
   }
 

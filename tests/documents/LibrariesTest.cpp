@@ -105,8 +105,9 @@ TEST_F(Libraries, DefineTypesThatNewProcessesInstantiate) {
   EXPECT_FALSE(Factory()->CreateActivity("Fine", "F2"));
   EXPECT_FALSE(Processes()->CreateProcess("Fine"));
   EXPECT_EQ(document->GetRootContainer()->Containers().size(), 2u);
-  EXPECT_EQ(ZEMIQPFInternalProcessCont_var(HomeOfType(Factory()->CreateActivity("Drill")))->GetVersion(),
-            "Version not defined");
+  EXPECT_EQ(
+      ZEMIQPFInternalProcessCont_var(HomeOfType(Factory()->CreateActivity("Drill")))->GetVersion(),
+      "Version not defined");
 }
 
 TEST_F(Libraries, TheLastInTheSettingsComesFirstAndANamedOneAfterThem) {
@@ -139,7 +140,8 @@ TEST_F(Libraries, ThatReferToEachOtherAreSearchedOnce) {
 TEST_F(Libraries, OnlyRealTypesAreInstantiated) {
   EXPECT_EQ(InputErrorOf([&] { Factory()->CreateLogicalActivity("Nope"); }),
             "InputERR_1002 2 CreateLogicalActivity");
-  EXPECT_EQ(InputErrorOf([&] { Factory()->CreateActivity("Start", {}, {}, {}, {kProcessCatalog}, {""}); }),
+  EXPECT_EQ(InputErrorOf(
+                [&] { Factory()->CreateActivity("Start", {}, {}, {}, {kProcessCatalog}, {""}); }),
             "InputERR_1002 2 CreateActivity");
 
   const ZEMIQPFProcessCreation_var creation = Factory();
@@ -172,7 +174,8 @@ TEST_F(Libraries, ACatalogOffersItsActivitiesAndProcessesAsTypes) {
   EXPECT_THAT(TypeNames(process, 1), ElementsAre("Tools::Line", "Tools::Weld"));
   EXPECT_FALSE(Processes()->GetActivityType("Weld"));
 
-  const ZEMIQPFActivity_var described = ZEMIQPFInternalProcessCont_var(process)->GetStartUp("Tools::Weld");
+  const ZEMIQPFActivity_var described =
+      ZEMIQPFInternalProcessCont_var(process)->GetStartUp("Tools::Weld");
   EXPECT_EQ(described->GetDescription(), "Spot weld");
   const ZEMIQPFProcessFactory_var factory = process;
   EXPECT_EQ(FeatureOf(factory->CreateActivity("Tools::Weld")).GetReference(), described);
@@ -214,11 +217,13 @@ TEST_F(Libraries, InALibraryTheFirstMemberOfATypeDecides) {
   EXPECT_EQ(retrieve(library.get(), "Start", kProcessCatalog), S_OK);
   EXPECT_EQ(retrieve(library.get(), "Start", "My.ACT.bak"), E_FAIL);
   EXPECT_EQ(retrieve(ContainerOf(Root()), "PhysicalActivity", "x.act"), S_FALSE);
-  EXPECT_EQ(Utilities::Instanciate(found, library.get(), "D", "Drill", {}, "x.act", "ZEMISpecObject"),
-            S_OK);
+  EXPECT_EQ(
+      Utilities::Instanciate(found, library.get(), "D", "Drill", {}, "x.act", "ZEMISpecObject"),
+      S_OK);
   EXPECT_EQ(found->GetType(), "Drill");
-  EXPECT_THROW(Utilities::Instanciate(found, library.get(), {}, "Nope", {}, "x.act", "ZEMISpecObject"),
-               ZEMFatalError);
+  EXPECT_THROW(
+      Utilities::Instanciate(found, library.get(), {}, "Nope", {}, "x.act", "ZEMISpecObject"),
+      ZEMFatalError);
 }
 
 class Pasting : public Libraries {
@@ -239,7 +244,8 @@ TEST_F(Pasting, AControlFlowNeedsTheConsentOfBothEnds) {
   struct Case {
     int from, to, flow;
   };
-  for (const auto [from, to, flow] : {Case{1, 1, 1}, {0, 1, 0}, {1, 0, 0}, {-1, 2, 2}, {1, -1, -1}}) {
+  for (const auto [from, to, flow] :
+       {Case{1, 1, 1}, {0, 1, 0}, {1, 0, 0}, {-1, 2, 2}, {1, -1, -1}}) {
     const ZEMIQPFActivity_var father = NewChild(Root());
     const ZEMIQPFFlowMgt_var first = NewSecret(father, from);
     first->LinkTo(NewSecret(father, to));

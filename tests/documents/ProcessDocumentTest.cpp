@@ -66,8 +66,8 @@ TEST_F(ProcessDocument, IsCompleteWhenNewAndLoadsAsItWasSaved) {
     const auto top =
         PrdGetRefProductByNameInContainer(document->FindContainer("ZEMQPFPPRCont"), "PPRProduct");
     EXPECT_THAT(InstanceNames(top->ListChildren()), ElementsAre("Item.1", "Resource.1"));
-    EXPECT_THAT(Take(Processes()->GetProducts()), IsEmpty());
-    EXPECT_THAT(Take(Processes()->GetResources()), IsEmpty());
+    EXPECT_TRUE(Take(Processes()->GetProducts()).empty());
+    EXPECT_TRUE(Take(Processes()->GetResources()).empty());
     EXPECT_EQ(Processes()->GetLibraryContainer(), FindBuiltInCatalog(kProcessCatalog));
     Reopen();
   }
@@ -89,7 +89,9 @@ TEST_F(ProcessDocument, HoldsSeveralProcessesAndRemovesOnlyThose) {
   EXPECT_EQ(Services::IsATopLevelPhysicalActivity(child), S_FALSE);
   EXPECT_EQ(Services::IsATopLevelPhysicalActivity(organisational), S_FALSE);
 
-  for (const ZEMSpecObject_var& stranger : {ZEMSpecObject_var(), organisational, organisational,
+  for (const ZEMSpecObject_var& stranger : {ZEMSpecObject_var(),
+                                            organisational,
+                                            organisational,
                                             {document->GetRootContainer()->FirstMember()}}) {
     EXPECT_EQ(Processes()->RemoveProcess(stranger), 1);
   }
@@ -109,7 +111,7 @@ TEST_F(ProcessDocument, StaysSafeToAskOnceClosed) {
   EXPECT_EQ(ZEMIDocRoots_var(document)->GiveDocRoots(), nullptr);
   EXPECT_FALSE(processes->CreateProcess({}));
   processes->AddProducts(NewProduct("Part"));
-  EXPECT_THAT(Take(processes->GetProducts()), IsEmpty());
+  EXPECT_TRUE(Take(processes->GetProducts()).empty());
   EXPECT_FALSE(factory->CreateActivity("PhysicalActivity"));
   EXPECT_EQ(internal->GetVersion(), "Version not defined");
 }
@@ -134,8 +136,8 @@ TEST_F(ProcessDocument, TellsItsProcessesOfChangedAndDeletedFeatures) {
   EXPECT_THAT(changed({ZEMKvo_GetParm(*root, Keys::GetKeyActivitynewSpecifiedCT),
                        ZEMKvo_GetParm(*root, Keys::GetKeyActivitynewCalculatedCT), root}),
               ElementsAre("Process: x19 Process", "Process: x20 Process", "Process: x3 Process"));
-  EXPECT_THAT(deleted({output, root}),
-              ElementsAre("Process: x29 Process Out", "Process: x3 Process", "Process: x8 Process"));
+  EXPECT_THAT(deleted({output, root}), ElementsAre("Process: x29 Process Out",
+                                                   "Process: x3 Process", "Process: x8 Process"));
 
   ZEMISpecObject_var requirement;
   ZEMPrivateProcessUtilities::InstanciatePmd(requirement, document->FindContainer("ResourcesCont"),
@@ -189,7 +191,8 @@ class OldDocument : public ProcessDocument {
 
   static std::vector<std::string> Shown(const ZEMSpecObject& father) {
     ObjectList shown;
-    for (const ZEMSpecObject_var entry : father.GetListOfObjects(Keys::GetKeyPhysicalActivitySons)) {
+    for (const ZEMSpecObject_var entry :
+         father.GetListOfObjects(Keys::GetKeyPhysicalActivitySons)) {
       shown.Append(entry->GetSpecObject(Attribute("RelatedTo")));
     }
     return FeatureNames(shown);
@@ -202,7 +205,9 @@ class OldDocument : public ProcessDocument {
       AddOldSon(AddOldSon(root, "A"), "A1");
       AddOldSon(root, "B");
     }
-    const auto products = [this] { return document->GetRootContainer()->FindContainer("QPFProdCont"); };
+    const auto products = [this] {
+      return document->GetRootContainer()->FindContainer("QPFProdCont");
+    };
     ZEMIAsmPiecesFactory_var(products())->CreateProduct("Old");
     Internal()->SetVersion(release);
     Reopen();
@@ -267,7 +272,8 @@ TEST_F(OldDocument, GetsRealStartUpsFromTheUpgrade) {
 
 TEST_F(ProcessDocument, LetsAnApplicationChooseWhatIsShownForAClassAndItsSubclasses) {
   const ZEMBaseUnknown_var child = NewChild(Root());
-  const ZEMBaseUnknown_var start = Take(ZEMIQPFChildManagement_var(Root())->GetChildren("Start"))[1];
+  const ZEMBaseUnknown_var start =
+      Take(ZEMIQPFChildManagement_var(Root())->GetChildren("Start"))[1];
   ObjectList objects{child, nullptr, start, document};
   GetItemForNavigation("Other", &objects);
   EXPECT_THAT(objects, ElementsAre(child, nullptr, start, document));
