@@ -7,17 +7,29 @@
 namespace zenthra {
 namespace {
 
+bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
+bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xDC00; }
+
+/// For a unit that is not half of a pair.
 bool IsForbidden(char16_t unit) {
-  return unit < u' ' ? unit != u'\t' && unit != u'\n' && unit != u'\r' : unit >= 0xFFFE;
+  if (unit < u' ') return unit != u'\t' && unit != u'\n' && unit != u'\r';
+  return unit >= 0xFFFE || IsHighSurrogate(unit) || IsLowSurrogate(unit);
 }
 
 /// Valid UTF-8 without the characters that XML forbids even when they are escaped.
 std::string XmlText(std::string_view text) {
   const auto isPlain = [](char byte) { return byte >= ' ' && byte <= '~'; };
   if (std::ranges::all_of(text, isPlain)) return std::string(text);
-  std::u16string wide = ZEMUnicodeString(text).ToWide();
-  std::erase_if(wide, IsForbidden);
-  return ZEMUnicodeString(wide).str();
+  const std::u16string wide = ZEMUnicodeString(text).ToWide();
+  std::u16string kept;
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    if (IsHighSurrogate(wide[i]) && IsLowSurrogate(wide[i + 1])) {
+      kept += wide.substr(i++, 2);
+    } else if (!IsForbidden(wide[i])) {
+      kept += wide[i];
+    }
+  }
+  return ZEMUnicodeString(kept).str();
 }
 
 }  // namespace

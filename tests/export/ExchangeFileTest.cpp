@@ -1,0 +1,259 @@
+#include <clocale>
+#include <filesystem>
+#include <pugixml.hpp>
+
+#include "platform/exchange/ZEMIExportTypeManager.h"
+#include "platform/exchange/ZEMIReporter.h"
+#include "platform/exchange/ZEMVexlProductExporter.h"
+#include "platform/frame/Dialogs.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFItemMgt.h"
+#include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
+#include "platform/process_interfaces/ZEMIQPFVEXL.h"
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/ZEMError.h"
+#include "platform/runtime/ZEMObject.h"
+#include "tests/export/ExportFixture.h"
+
+namespace zenthra::test {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// An object that asks for others to be streamed.
+class Node : public ZEMExtIVexlStream {
+  ZEM_COMPONENT(Node);
+
+ public:
+  using ZEMExtIVexlStream::Stream;
+  HRESULT Stream(ZEMIVexlExportManager* manager) override {
+    written.push_back(manager->GetNewId());
+    for (const Node* child : children) manager->StreamObject(child);
+    return S_OK;
+  }
+  HRESULT GetXmlSection(ZEMUnicodeString&, ZEMUnicodeString&) { return E_NOTIMPL; }
+
+  std::vector<Node*> children;
+  std::vector<unsigned> written;
+};
+
+ZEM_IMPLEMENT(Node, Component, ZEMBaseUnknown);
+ZEM_TIE(ZEMIVexlStream, Node);
+
+/// An application's switch on the root container, which fails when it is told to.
+class ContainerSwitch : public ZEMIQPFVEXL {
+  ZEM_COMPONENT(ContainerSwitch);
+
+ public:
+  static inline bool throws = false;
+
+  HRESULT IsExportable() override {
+    if (throws) ZEMError::Throw(MakeError<ZEMInternalError>("Broken", "Tests"));
+    return E_FAIL;
+  }
+};
+
+ZEM_IMPLEMENT(ContainerSwitch, DirectCodeExtension, ZEMIQPFVEXL, "ZEMQPFCont");
+ZEM_BOA(ZEMIQPFVEXL, ContainerSwitch);
+
+TEST(ExportManager, StreamsInPreOrderAtAnyDepthAndStopsAtACycle) {
+  std::vector<Node> chain(100'000);
+  for (std::size_t i = 1; i < chain.size(); ++i) chain[i - 1].children = {&chain[i]};
+  chain.back().children = {&chain[5]};
+  Node last;
+  chain[1].children.push_back(&last);
+  chain[0].children.push_back(&last);
+
+  ZEMIVexlExportManager().StreamObject(&chain[0]);
+  EXPECT_THAT(chain[5].written, ElementsAre(6));
+  EXPECT_THAT(last.written, ElementsAre(100'001, 100'002));
+}
+
+ZEMIQPFActivity_var AddChild(const ZEMIQPFChildManagement_var& father, const char* label) {
+  const ZEMIQPFActivity_var child = father->CreateChild("PhysicalActivity");
+  child->SetLabel(label);
+  return child;
+}
+
+/// The process holds Mount{Screw} and Check. Its products take the identifiers 1 to 13.
+class ExchangeFile : public ExportFixture {
+ protected:
+  HRESULT Export() {
+    const HRESULT result = exporter->ExportData(document.get(), path);
+    if (SUCCEEDED(result)) {
+      EXPECT_TRUE(file.load_file(path.c_str()));
+    }
+    return result;
+  }
+
+  /// The values of the attributes, or the texts of the elements, that a query selects.
+  std::vector<std::string> Values(const std::string& query) const {
+    std::vector<std::string> values;
+    for (const pugi::xpath_node& found : file.select_nodes(query.c_str())) {
+      values.push_back(found.attribute() ? found.attribute().value() : found.node().text().get());
+    }
+    return values;
+  }
+
+  std::vector<std::string> ChildNames(const std::string& reference) const {
+    const std::string query = "//ProductReference[@name='" + reference + "']";
+    std::vector<std::string> names;
+    for (const auto& child : file.select_node(query.c_str()).node()) names.push_back(child.name());
+    return names;
+  }
+
+  void ExpectNoTraceOfTheExport() const {
+    EXPECT_EQ(ppr->GetPartNumber(), "PPRProduct");
+    EXPECT_EQ(items->GetPartNumber(), "Item");
+    EXPECT_EQ(resources->GetPartNumber(), "Resource");
+    EXPECT_THAT(InstanceNames(ppr->ListChildren()), ElementsAre("Item.1", "Resource.1"));
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path()));
+  }
+
+  const TemporaryDirectory temporary;
+  const ScopedEnvironment base{"ZEMTemp", temporary.Path().c_str()};
+  const ZEMIExportTypeManager_var exporter = FindExportType("ZEMProcess", "vexl");
+  const ZEMIQPFActivity_var process = Take(container->GetAllRootActivities())[1];
+  const ZEMIQPFActivity_var mount = AddChild(process, "Mount");
+  const ZEMIQPFActivity_var screw = AddChild(mount, "Screw");
+  const ZEMIQPFActivity_var check = AddChild(process, "Check");
+  std::string path = directory.Path("plan.vexl");
+  pugi::xml_document file;
+};
+
+TEST_F(ExchangeFile, ActivitiesAreWrittenInPreOrderWithoutLogicalNodes) {
+  ZEMIQPFChildManagement_var(process)->CreateChild("AndIn");
+  ZEMIQPFItemMgt_var(screw)->AddItem(b);
+  ASSERT_EQ(Export(), S_OK);
+  EXPECT_THAT(Values("/Exchange/*/@root"), ElementsAre("1", "14"));
+  EXPECT_THAT(Values("//KRNFmiFunctionReference/PLM_ExternalID"),
+              ElementsAre("Process", "Mount", "Screw", "Check"));
+  EXPECT_THAT(Values("//KRNFmiFunctionReference/@id"), ElementsAre("14", "15", "17", "19"));
+  EXPECT_THAT(Values("//KRNFmiFunctionInstance/@id"), ElementsAre("16", "18", "20"));
+  EXPECT_THAT(Values("//KRNFmiFunctionInstance/AggregatedBy"), ElementsAre("14", "15", "14"));
+  EXPECT_THAT(Values("//KRNFmiFunctionInstance/InstanceOf"), ElementsAre("15", "17", "19"));
+  EXPECT_THAT(Values("//PLMKRNPPRProcessCnx/@id"), ElementsAre("21"));
+  EXPECT_THAT(Values("//PLMKRNPPRProcessCnx/AggregatedBy | //Ids/id"), ElementsAre("1", "14"));
+}
+
+TEST_F(ExchangeFile, LinksLeadFromTheTopToTheActivityAndToTheProduct) {
+  const ScopedEnvironment links("KRN_OUTPUT_VEXL_IMPLEMENT_LINKS", "");
+  ZEMIQPFItemMgt_var(screw)->AddItem(c);
+  ZEMIQPFResourceManagement_var(check)->AddResource(
+      r, ZEMIQPFResourceManagement::Process_Uses_Resource, false);
+  ASSERT_EQ(Export(), S_OK);
+  const auto ids = [this](const std::string& link, const std::string& role) {
+    return Values(link + "/PLMRelation[C_Role='PLM_ImplementLink_" + role + "']/Ids/id");
+  };
+  EXPECT_THAT(Values("//ProductInstance/@name"),
+              ElementsAre("Product List.1", "A.1", "B.1", "C.1", "Resource List.1", "R.1"));
+  EXPECT_THAT(Values("//ProductInstance/@id"), ElementsAre("3", "5", "7", "9", "11", "13"));
+
+  const std::string item = "//KRNFmiFunctionalModelImplementCnx[@root=14]/*";
+  EXPECT_THAT(Values(item + "/@name"), ElementsAre("Implement Link Connection.19"));
+  EXPECT_THAT(Values(item + "/AggregatedBy"), ElementsAre("15"));
+  EXPECT_THAT(ids(item, "Source"), ElementsAre("16", "18"));
+  EXPECT_THAT(ids(item, "Target"), ElementsAre("3", "5", "9"));
+
+  const std::string resource = "//KRNRmiResourceModelImplCnx[@root=1]/*";
+  EXPECT_THAT(Values(resource + "/AggregatedBy"), ElementsAre("10"));
+  EXPECT_THAT(ids(resource, "Target"), ElementsAre("21"));
+  EXPECT_THAT(ids(resource, "Source"), ElementsAre("11", "13"));
+}
+
+TEST_F(ExchangeFile, TheRootAndTheResourcesAreMarkedAlikeEveryTime) {
+  items->AddProduct(a);
+  ZEMIMovable_var(r)->SetPosition(Placement(0, 0.5, 0, 2));
+  ASSERT_EQ(Export(), S_OK);
+  EXPECT_THAT(Values("//ProductReference/@name"),
+              ElementsAre("PPR", "Product List", "A", "B", "C", "Resource List", "R"));
+  EXPECT_THAT(Values("//ProductInstance[InstanceOf=4]/@name"), ElementsAre("A.1", "A.2"));
+  EXPECT_THAT(Values("//*[@name='R.1']/Placement"), ElementsAre(testing::EndsWith("1 0.5 0 2")));
+  EXPECT_THAT(Values("//ProductReference/V_discipline"),
+              ElementsAre("PPRContext", "Organizational", "Organizational"));
+  EXPECT_THAT(ChildNames("PPR"), ElementsAre("PartNumber", "V_discipline", "Extension"));
+  EXPECT_THAT(ChildNames("R"), ElementsAre("V_discipline", "PartNumber", "Extension"));
+  ExpectNoTraceOfTheExport();
+
+  const std::string first = ContentOf(path);
+  ASSERT_EQ(Export(), S_OK);
+  EXPECT_EQ(ContentOf(path), first);
+}
+
+TEST_F(ExchangeFile, TheScopeChoosesTheRoot) {
+  GetZEMVexlSettingCtrl().SetProcessExportScope(ZEMIVexlExportSettingAtt::kResourcesOnly);
+  ASSERT_EQ(Export(), S_OK);
+  EXPECT_THAT(Values("//ProductReference/@name"), ElementsAre("Resource List", "R"));
+  EXPECT_THAT(Values("//ProductReference/V_discipline"),
+              ElementsAre("PPRContext", "Organizational"));
+
+  ppr->AddNewProduct("Third");
+  EXPECT_EQ(Export(), E_FAIL);
+}
+
+TEST_F(ExchangeFile, NoLabelBreaksTheFile) {
+  mount->SetLabel("<a & \"b\">\x01\x1b ]]> \xc3\xa9\xff\xef\xbf\xbf\xed\xa0\x80\U0001F527");
+  ASSERT_EQ(Export(), S_OK);
+  const auto label = testing::Eq("<a & \"b\"> ]]> \u00e9\ufffd\U0001F527");
+  EXPECT_THAT(Values("//*[@id=15]/@name | //*[@id=15]/PLM_ExternalID"), ElementsAre(label, label));
+}
+
+TEST_F(ExchangeFile, AnErrorLeavesTheModelTheLocaleAndAnEarlierFileAsTheyWere) {
+  ASSERT_TRUE(std::setlocale(LC_NUMERIC, "C.UTF-8"));
+  directory.Write("plan.vexl", "earlier");
+  ContainerSwitch::throws = true;
+  EXPECT_THROW(Export(), ErrorPtr<ZEMInternalError>);
+  ExpectNoTraceOfTheExport();
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
+  EXPECT_EQ(ContentOf(path), "earlier");
+}
+
+TEST_F(ExchangeFile, AFileThatCannotBeWrittenIsAFailureThatTheUserIsShown) {
+  ZEMApplicationFrame frame;
+  frame.SetMainWindow(Make<ZEMObject>("Window"));
+  ZEMApplicationFrame::SetFrame(&frame);
+  std::vector<std::string> dialogs;
+  SetHostObserver([&](const HostRequest& request) {
+    if (request.name == "ZEMFmuReporterDialogBox") dialogs.push_back(request.text.str());
+  });
+
+  EXPECT_EQ(exporter->ExportData(document.get(), directory.Path("no/plan.vexl")), E_FAIL);
+  {
+    const ScopedEnvironment missing("ZEMTemp", directory.Path("no").c_str());
+    EXPECT_EQ(Export(), E_FAIL);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
+  EXPECT_THAT(dialogs, IsEmpty());
+
+  std::filesystem::create_directory(path);
+  EXPECT_EQ(Export(), E_FAIL);
+  EXPECT_THAT(dialogs, ElementsAre("ReportingPanel"));
+  EXPECT_THAT(SessionReporter().GetInfoList()[1]->GetMessage().str(), HasSubstr("plan.vexl"));
+  ExpectNoTraceOfTheExport();
+  SetHostObserver({});
+  ZEMApplicationFrame::SetFrame(nullptr);
+}
+
+TEST_F(ExchangeFile, ADocumentIsExportedByItsPathAndLeftOpenOnlyIfItWas) {
+  const ZEMDocument_var lost = ZEMSpecGetObjectDocument(NewProduct("Lost"));
+  items->AddProduct(PrdGiveDocRootProduct(lost.get()));
+  const std::string input = directory.Path("plan.ZEMProcess");
+  EXPECT_EQ(exporter->ExportData(input, path), E_FAIL);
+  ASSERT_EQ(ZEMDocumentServices::SaveAs(*document, input), S_OK);
+  EXPECT_EQ(exporter->ExportData(input, path), S_OK);
+  ASSERT_TRUE(IsAlive(document));
+
+  ZEMDocumentServices::Remove(*document);
+  ZEMDocumentServices::Remove(*lost);
+  EXPECT_EQ(exporter->ExportData(input, path), S_OK);
+  EXPECT_THAT(ZEMSession::GetPtrSession()->Documents(), IsEmpty());
+  ASSERT_TRUE(file.load_file(path.c_str()));
+  EXPECT_THAT(Values("//KRNFmiFunctionReference/@id"), SizeIs(4));
+  EXPECT_THAT(Values("//ProductInstance/@id"), SizeIs(6));
+  EXPECT_THAT(SessionReporter().GetInfoList()[1]->GetMessage().str(), HasSubstr("Lost.1"));
+}
+
+}  // namespace zenthra::test
