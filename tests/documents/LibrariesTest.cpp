@@ -117,6 +117,8 @@ TEST_F(Libraries, TheLastInTheSettingsComesFirstAndANamedOneAfterThem) {
   StartWith({"First.act", "Last.act"});
   const std::string path = directory.Path("Named.act");
   EXPECT_EQ(last, HomeOfType(Factory()->CreateActivity("Drill", {}, {}, path)));
+  const ZEMIContainer_var catalog = NewLibrary("Named.feat", {"Drill"});
+  EXPECT_EQ(catalog, HomeOfType(Factory()->CreateActivity("Drill", {}, {}, directory.Path("Named.feat"))));
   EXPECT_EQ(named, HomeOfType(Factory()->CreateActivity("Rare", {}, {}, path)));
   EXPECT_EQ(FeatureOf(Factory()->CreateActivity("Rare")).GetType(), "PhysicalActivity");
 }
@@ -224,6 +226,18 @@ TEST_F(Libraries, InALibraryTheFirstMemberOfATypeDecides) {
   EXPECT_THROW(
       Utilities::Instanciate(found, library.get(), {}, "Nope", {}, "x.act", "ZEMISpecObject"),
       ZEMFatalError);
+}
+
+class LibrariesFirst : public Libraries {
+  ScopedEnvironment _switch{"KRZ_PMI_J7_Activities", "0"};
+};
+
+TEST_F(LibrariesFirst, HoldOverTheCatalogThatTheCallerNames) {
+  const ZEMIContainer_var loaded = NewLibrary("Lib.act", {"Drill"});
+  NewLibrary("Named.feat", {"Drill"});
+  StartWith({"Lib.act"});
+  const std::string named = directory.Path("Named.feat");
+  EXPECT_EQ(loaded, HomeOfType(Factory()->CreateActivity("Drill", {}, {}, named)));
 }
 
 class Pasting : public Libraries {

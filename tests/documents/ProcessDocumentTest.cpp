@@ -31,6 +31,21 @@ class ShowFather : public ZEMINavigateItem {
 ZEM_IMPLEMENT(ShowFather, DirectCodeExtension, ZEMINavigateItem, "PcsType_LogicalActivity");
 ZEM_BOA(ZEMINavigateItem, ShowFather);
 
+/// Records each restoration of a check, as its name and the mode of the knowledge engine.
+class RecordRestore : public ZEMIParmRestore {
+  ZEM_COMPONENT(RecordRestore);
+
+ public:
+  void Restore() override {
+    restored.push_back(FeatureOf(this).GetName().str() +
+                       std::to_string(ZEMXwiServices::IsTemplateInstantiating()));
+  }
+  static inline std::vector<std::string> restored;
+};
+
+ZEM_IMPLEMENT(RecordRestore, DirectCodeExtension, ZEMIParmRestore, "KvoCheck");
+ZEM_BOA(ZEMIParmRestore, RecordRestore);
+
 namespace test {
 namespace {
 
@@ -177,6 +192,19 @@ TEST_F(ProcessDocument, TellsTheStaticProcessOfChangedAndDeletedDynamicActivitie
   using testing::EndsWith;
   EXPECT_THAT(Heard(), ElementsAre(EndsWith("x8 Child"), EndsWith("x10 Top"), EndsWith("x3 Child"),
                                    EndsWith("x8 Child")));
+}
+
+TEST_F(ProcessDocument, RestoresARelationThatReachesIntoAnotherDocumentOnceMoreAtTheEnd) {
+  const ZEMIKvoParmFactory_var here = Root()->Container();
+  const ZEMIKvoParmFactory_var elsewhere = NewDocument("act")->GetRootContainer();
+  const ObjectList far{elsewhere->CreateReal("Far", 1)};
+  here->CreateCheck("Far", {}, far, {})->Activate();
+  here->CreateCheck("Inactive", {}, far, {});
+  here->CreateCheck("Near", {}, {here->CreateReal("Near", 1)}, {})->Activate();
+  RecordRestore::restored.clear();
+  Reopen();
+  EXPECT_THAT(RecordRestore::restored, ElementsAre("Far1", "Inactive0", "Near0", "Far2"));
+  EXPECT_EQ(ZEMXwiServices::IsTemplateInstantiating(), 0);
 }
 
 class OldDocument : public ProcessDocument {
