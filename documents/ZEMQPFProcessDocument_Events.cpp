@@ -72,21 +72,28 @@ bool AnnounceParameter(const ZEMIKvoParm& parameter) {
   return true;
 }
 
+/// The root of a dynamic activity has no listeners: they are those of the process that is executed.
+ZEMIQPFActivityRoot_var ExecutedRootOf(ZEMIQPFDynamicActivity& activity) {
+  ZEMIQPFActivityRoot_var root;
+  if (const ZEMIQPFExecution_var execution = activity.GetExecution()) {
+    execution->GetActivityRoot(Out(root));
+  }
+  return root;
+}
+
 void RestoreFatherOf(const ZEMIQPFDynamicActivity_var& activity) {
-  const ZEMIQPFExecution_var execution = activity->GetExecution();
   const ZEMIQPFActivity_var father = ZEMIQPFAbstractActivity_var(activity)->GetFatherActivity();
-  if (!execution || !father) return;
+  if (!father) return;
   RestoreDynamicActivity(father);
   const ObjectList below = Take(GetAllDescendance(As<ZEMIQPFChildManagement>(father), u"Activity"));
   for (const auto& descendant : below) RestoreDynamicActivity(descendant);
-  ZEMIQPFActivityRoot_var root;
-  execution->GetActivityRoot(Out(root));
-  DispatchOn(root, Change(QPFDynamicActivityRestored, father, activity));
+  DispatchOn(ExecutedRootOf(*activity), Change(QPFDynamicActivityRestored, father, activity));
 }
 
 void AnnounceDeletion(const ZEMIQPFAbstractActivity_var& activity) {
-  const ZEMIQPFActivityRoot_var root = activity->GetActivityRoot();
-  if (Answers<ZEMIQPFDynamicActivity>(activity)) {
+  const ZEMIQPFDynamicActivity_var dynamic = activity;
+  const auto root = dynamic ? ExecutedRootOf(*dynamic) : activity->GetActivityRoot();
+  if (dynamic) {
     DispatchOn(root, Change(QPFActivityDeleted, activity));
     DispatchOn(root, Change(QPFChildDeleted, activity->GetFatherActivity()));
   }

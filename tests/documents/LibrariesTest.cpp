@@ -118,7 +118,8 @@ TEST_F(Libraries, TheLastInTheSettingsComesFirstAndANamedOneAfterThem) {
   const std::string path = directory.Path("Named.act");
   EXPECT_EQ(last, HomeOfType(Factory()->CreateActivity("Drill", {}, {}, path)));
   const ZEMIContainer_var catalog = NewLibrary("Named.feat", {"Drill"});
-  EXPECT_EQ(catalog, HomeOfType(Factory()->CreateActivity("Drill", {}, {}, directory.Path("Named.feat"))));
+  EXPECT_EQ(catalog,
+            HomeOfType(Factory()->CreateActivity("Drill", {}, {}, directory.Path("Named.feat"))));
   EXPECT_EQ(named, HomeOfType(Factory()->CreateActivity("Rare", {}, {}, path)));
   EXPECT_EQ(FeatureOf(Factory()->CreateActivity("Rare")).GetType(), "PhysicalActivity");
 }

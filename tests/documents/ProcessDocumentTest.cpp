@@ -184,14 +184,12 @@ TEST_F(ProcessDocument, TellsTheStaticProcessOfChangedAndDeletedDynamicActivitie
   FeatureOf(child).SetName("Child");
   FeatureOf(child->GetFatherActivity()).SetName("Top");
   Listen(Root());
-  if (child->GetActivityRoot() != Root()) Listen(child->GetActivityRoot());
 
   Raise(*document, ZEMIDocEvents::kFeatureChange, {child});
   EXPECT_THAT(Heard(), ElementsAre("Process: x9 Top Child"));
   Raise(*document, ZEMIDocEvents::kFeatureDeletion, {child});
-  using testing::EndsWith;
-  EXPECT_THAT(Heard(), ElementsAre(EndsWith("x8 Child"), EndsWith("x10 Top"), EndsWith("x3 Child"),
-                                   EndsWith("x8 Child")));
+  EXPECT_THAT(Heard(), ElementsAre("Process: x8 Child", "Process: x10 Top", "Process: x3 Child",
+                                   "Process: x8 Child"));
 }
 
 TEST_F(ProcessDocument, RestoresARelationThatReachesIntoAnotherDocumentOnceMoreAtTheEnd) {
