@@ -101,6 +101,11 @@ HRESULT ZEMQPFPositionServices::GetAllPositions(ZEMDocument* document, ObjectLis
   return S_OK;
 }
 
+std::size_t ZEMQPFPositionServices::CountPositions(const ZEMDocument& document) {
+  const ZEMIContainer* container = document.FindContainer(kContainerId);
+  return container ? container->CountFeatures() : 0;
+}
+
 HRESULT ZEMQPFPositionServices::RefreshPositionContainerInPPR(const ZEMIContainer_var& container,
                                                               ZEMDocument* document,
                                                               unsigned char mode) {

@@ -37,6 +37,9 @@ class ZEM_EXPORT ZEMQPFPositionServices {
   /// A new list. Does nothing without a document, or when the output is not null. Always S_OK.
   static HRESULT GetAllPositions(ZEMDocument* document, ZEMListValZEMBaseUnknown_var** oPositions);
 
+  /// The size of that list, in constant time.
+  static std::size_t CountPositions(const ZEMDocument& document);
+
   /// Redraws the container or, giving S_FALSE, the whole document when the first position has just
   /// come or the last has gone: the container is only shown while it has any.
   static HRESULT RefreshPositionContainerInPPR(const ZEMIContainer_var& container,

@@ -5,9 +5,11 @@
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/ZEMDocument.h"
 #include "platform/documents/ZEMSession.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/HostObserver.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Walk.h"
 
 namespace zenthra {
@@ -88,6 +90,7 @@ void ZEMIContainer::Admit(ZEMSpecObject& feature) {
   bucket.lastNumber = std::max(bucket.lastNumber, feature._number);
   feature._container = this;
   ++_featureCount;
+  NoteStructureChange();
 }
 
 void ZEMIContainer::Unlist(const ZEMSpecObject& feature) {
@@ -105,6 +108,7 @@ void ZEMIContainer::Unlist(const ZEMSpecObject& feature) {
 void ZEMIContainer::Dismiss(ZEMSpecObject& feature) {
   Unlist(feature);
   feature._container = nullptr;
+  NoteStructureChange();
   feature.Release();
 }
 
@@ -224,6 +228,7 @@ TextList ZEMIContainer::ListCatalogNames() const {
 }
 
 void ZEMIContainer::Dissolve(const std::vector<ZEMIContainer*>& containers) {
+  const ScopeExit changed(NoteStructureChange);
   const std::vector<ZEMIContainer_var> keptAlive(containers.begin(), containers.end());
   std::vector<ZEMSpecObject*> features;
   for (ZEMIContainer* container : containers) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/features/StructureStamp.h"
 #include "platform/features/ZEMSpecObject.h"
 
 namespace zenthra {
@@ -24,6 +25,7 @@ Edge* EdgeList::At(int position) const {
 }
 
 Edge& EdgeList::Insert(std::unique_ptr<Edge> edge, Edge* before) {
+  NoteStructureChange();
   Edge* inserted = edge.release();
   inserted->next = before;
   inserted->previous = before ? before->previous : _last;

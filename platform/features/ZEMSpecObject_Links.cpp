@@ -2,6 +2,7 @@
 
 #include "platform/documents/ZEMDocument.h"
 #include "platform/documents/ZEMSession.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/features/ZEMSpecObject.h"
 
 namespace zenthra {
@@ -13,6 +14,7 @@ constexpr int kShortList = 8;
 }  // namespace
 
 void ZEMSpecObject::Connect(Edge& edge, ZEMSpecObject& target) {
+  NoteStructureChange();
   edge.target = &target;
   edge.external.reset();
   Edge*& first = target._incoming;
@@ -26,6 +28,7 @@ void ZEMSpecObject::Connect(Edge& edge, ZEMSpecObject& target) {
 void ZEMSpecObject::Disconnect(Edge& edge) {
   ZEMSpecObject* target = std::exchange(edge.target, nullptr);
   if (!target) return;
+  NoteStructureChange();
   if (target->_incoming == &edge) target->_incoming = edge.nextIn == &edge ? nullptr : edge.nextIn;
   edge.previousIn->nextIn = edge.nextIn;
   edge.nextIn->previousIn = edge.previousIn;

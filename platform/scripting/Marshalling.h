@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "platform/scripting/Variant.h"
+#include "platform/scripting/ZEMIBaseAccess.h"
 
 namespace zenthra::marshalling {
 
@@ -111,7 +112,10 @@ struct Slot<Interface*> {
     }
     return value || argument.IsEmpty();
   }
-  VARIANT Result() const { return IDispatch_var(value); }
+  VARIANT Result() const {
+    auto* face = dynamic_cast<IDispatch*>(value);
+    return face ? IDispatch_var(face) : ScriptBaseOf(value);
+  }
   Interface* value = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/documents/ZEMSession.h"
 #include "platform/runtime/ScopeExit.h"
+#include "platform/runtime/ZEMObject.h"
+#include "platform/scripting/ZEMIVBExtension.h"
 
 namespace zenthra {
 
@@ -26,6 +28,19 @@ HRESULT ZEMBaseObject::put_Name(const BSTR& name) {
   if (!alias) return E_FAIL;
   alias->SetAlias(ZEMUnicodeString(name));
   return S_OK;
+}
+
+HRESULT ZEMBaseObject::GetItem(const BSTR& name, ZEMBaseDispatch*& oItem) {
+  oItem = nullptr;
+  ZEMMetaClass* named = QueryMetaObject(ZEMUnicodeString(name).view());
+  if (!named) return E_FAIL;
+  if (named->IsAKindOf(IDispatch::MetaObject())) {
+    oItem = static_cast<IDispatch*>(QueryByName(this, named->IsA()));
+    return oItem ? S_OK : E_FAIL;
+  }
+  if (!MayAnswer(named, ZEMIVBExtension::MetaObject())) return E_FAIL;
+  const ZEMIVBExtension_var extension = ZEMInstantiateComponent(named->IsA());
+  return extension ? extension->GetObjectExtension(GetImpl(), oItem) : E_FAIL;
 }
 
 ZEMUnicodeString ScriptNameOf(ZEMIABase& object) {

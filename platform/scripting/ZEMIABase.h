@@ -55,6 +55,9 @@ class ZEM_EXPORT ZEMBaseObject : public ZEMBaseScriptObject {
  public:
   virtual HRESULT get_Name(BSTR& oName);
   virtual HRESULT put_Name(const BSTR& name);
+  /// Another view of the object: its face for the scripting interface of that name, or a new
+  /// instance of the ZEMIVBExtension class of that name.
+  HRESULT GetItem(const BSTR& name, ZEMBaseDispatch*& oItem) override;
 };
 
 /// Goes once through the elements that a collection had when it was asked.

@@ -4,6 +4,7 @@
 #include "platform/products/ZEMPrdServices.h"
 #include "platform/scripting/ListedCollection.h"
 #include "platform/scripting/ZEMIAResource.h"
+#include "platform/scripting/ZEMIBaseAccess.h"
 
 namespace zenthra {
 
@@ -11,6 +12,8 @@ class ZEMIAProductImpl : public ZEMBaseObject {
   ZEM_COMPONENT(ZEMIAProductImpl);
 
  public:
+  HRESULT GetBase(ZEMBaseDispatch*& oBase) { return HandOutAs<ZEMIAProduct>(this, oBase); }
+
   HRESULT get_Parent(ZEMBaseDispatch*& oParent) override {
     const ZEMIProduct_var father = Product().GetFatherProduct();
     return father ? HandOutAs<ZEMIAProduct>(father, oParent)
@@ -32,6 +35,7 @@ class ZEMIAProductImpl : public ZEMBaseObject {
 };
 
 ZEM_IMPLEMENT(ZEMIAProductImpl, Extension, ZEMBaseUnknown, "ASMPRODUCT");
+ZEM_TIE(ZEMIBaseAccess, ZEMIAProductImpl);
 ZEM_SCRIPT_TIE(ZEMIAProduct, ZEMIAProductImpl);
 ZEM_SCRIPT_TIE(ZEMIAResource, ZEMIAProductImpl);
 
