@@ -74,6 +74,9 @@ ZEM_EXPORT HRESULT FilteredChildForActivity(ZEMBaseUnknown* parent, ZEMBaseUnkno
 
 // The forms that the library itself uses.
 
+/// RestoreDynamicActivity for one whose relations have just been wired, and so are connected.
+void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity);
+
 /// The father activity of anything that is an activity; else empty.
 ZEMIQPFActivity_var FatherActivityOf(ObjectRef activity);
 /// The label of anything that is an activity; else empty.

@@ -17,12 +17,16 @@ void SendOnChange(ObjectRef activity, const ZEMIKvoParm_var& time) {
 
 }  // namespace
 
-HRESULT RestoreDynamicActivity(const ZEMIQPFDynamicActivity_var& activity) {
-  const auto* feature = As<ZEMSpecObject>(activity);
-  if (!IsAlive(feature)) return S_FALSE;
+void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity) {
   SendOnChange<&ZEMIQPFActivityEvents::SendEvent20>(activity, activity->GetCycleTime());
   SendOnChange<&ZEMIQPFActivityEvents::SendEvent19>(activity, activity->GetBeginning());
   SendOnChange<&ZEMIQPFActivityEvents::SendEvent21>(activity, activity->GetEnd());
+}
+
+HRESULT RestoreDynamicActivity(const ZEMIQPFDynamicActivity_var& activity) {
+  const auto* feature = As<ZEMSpecObject>(activity);
+  if (!IsAlive(feature)) return S_FALSE;
+  AnnounceChangesOfTimes(activity);
   for (const auto key : {Keys::GetKeyDynamicActivityEndRel, Keys::GetKeyDynamicActivityBeginRel,
                          Keys::GetKeyDynamicActivityBeginRelNP, Keys::GetKeyDynamicActivityCTRel,
                          Keys::GetKeyDynamicActivityCTRelNC}) {

@@ -19,7 +19,7 @@ namespace {
 
 /// From now on it announces the changes of its times; and its father's listeners learn of it.
 void Publish(ObjectRef dynamic) {
-  RestoreDynamicActivity(dynamic);
+  AnnounceChangesOfTimes(dynamic);
   if (ZEMSpecObject* father = TimeRelations(dynamic).WiredFather()) {
     NotifyAboutDynamic(QPFDynamicActivityRestored, father);
   }

@@ -1,9 +1,29 @@
+#include "foundation/interfaces/ZEMIQPFApplicativeCheck.h"
+#include "platform/frame/ZEMApplicationFrame.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/knowledge/ZEMITechnoLinkableParameters.h"
+#include "platform/runtime/Binding.h"
 #include "tests/support/Schedule.h"
 
 namespace zenthra::test {
+
+class StrictCheck : public ZEMIQPFApplicativeCheck {
+  ZEM_INTERFACE(StrictCheck, ZEMBaseUnknown);
+};
+
+class StrictActivity : public StrictCheck {
+  ZEM_COMPONENT(StrictActivity);
+
+ public:
+  HRESULT CheckAuthChildList(ObjectList&, ObjectList&, ObjectList&) override { return E_FAIL; }
+  HRESULT CheckAuthChild(ZEMBaseUnknown_var&) override { return E_FAIL; }
+  unsigned char IsNoParamNode() override { return false; }
+};
+
+ZEM_IMPLEMENT(StrictActivity, DirectExtension, StrictCheck, "Activity");
+ZEM_BOA(StrictCheck, StrictActivity);
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -54,7 +74,16 @@ TEST_F(Parameters, TimesArePublishedUnlessAComponentIsAParameter) {
   ZEMListValZEMISpecObject_var all;
   ZEMIParmPublisher_var(root)->GetAllChildren("ZEMIKvoParm", all);
   EXPECT_EQ(all.Size(), 2);
-  EXPECT_TRUE(ZEMIParmPublisher_var(a)->AllowUserAppend());
+}
+
+TEST_F(Parameters, AWorkbenchCanRefuseThoseOfUsers) {
+  const ZEMIParmPublisher_var a = Add("A");
+  EXPECT_TRUE(a->AllowUserAppend());
+  ZEMApplicationFrame frame;
+  frame.SetCurrentWorkbench(ZEMWorkbench{StrictCheck::MetaObject()});
+  ZEMApplicationFrame::SetFrame(&frame);
+  EXPECT_FALSE(a->AllowUserAppend());
+  ZEMApplicationFrame::SetFrame(nullptr);
 }
 
 TEST_F(Parameters, AppendedOnesAreKeptByPosition) {
