@@ -1,5 +1,6 @@
 #include "activities/ZEMQPFActivityUserExits.h"
 
+#include "platform/process_interfaces/ZEMIAActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
@@ -7,6 +8,7 @@
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/ZEMObject.h"
+#include "platform/scripting/ZEMScriptUtilities.h"
 
 namespace zenthra {
 
@@ -54,6 +56,38 @@ HRESULT ZEMQPFActivityUserExits::GenerateProcessID(const ZEMBaseUnknown_var& obj
   identifier->SetProcessID(id, unique != 0);
   oID = id;
   return result;
+}
+
+HRESULT ZEMQPFActivityUserExits::ProcessIDUserExit(const ZEMIQPFAbstractActivity_var& activity,
+                                                   PMDExitContext context,
+                                                   const ZEMUnicodeString& script,
+                                                   ZEMUnicodeString& oID) {
+  const ZEMIAActivity_var scripted = activity;
+  if (!scripted) return E_NOINTERFACE;
+
+  const char* entry = context == PMDActivityCreated ? "OnActivityCreate"
+                      : context == PMDActivityMoved ? "OnActivityMove"
+                                                    : "";
+  const auto [directory, file] = ZEMSplitPath(script);
+  const VARIANT parameters[] = {IDispatch_var(scripted)};
+  VARIANT returned;
+  const HRESULT result =
+      ZEMScriptUtilities::ExecuteScript(directory, file, returned, entry, parameters);
+  oID = returned.ToText();
+  return result;
+}
+
+HRESULT ZEMQPFActivityUserExits::ConvertToVariant(const ZEMUnicodeString& text,
+                                                  VARIANT** oVariant) {
+  if (!oVariant) return E_FAIL;
+  *oVariant = new VARIANT(text);
+  return S_OK;
+}
+
+HRESULT ZEMQPFActivityUserExits::ConvertToVariant(IDispatch* object, VARIANT** oVariant) {
+  if (!oVariant) return E_FAIL;
+  *oVariant = new VARIANT(IDispatch_var(object));
+  return S_OK;
 }
 
 }  // namespace zenthra

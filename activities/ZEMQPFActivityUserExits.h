@@ -9,7 +9,7 @@
 namespace zenthra {
 
 class IDispatch;
-struct VARIANT;
+class VARIANT;
 
 enum PMDExitContext : std::int32_t { PMDActivityCreated = 0, PMDActivityMoved = 1 };
 
@@ -30,9 +30,9 @@ class ZEM_EXPORT ZEMQPFActivityUserExits {
   static bool IsProcessIDUnique(const ZEMUnicodeString& id,
                                 const ZEMIQPFAbstractActivity_var& activity);
 
-  /// A new variant for the caller. That of an object takes no reference.
+  /// A new variant, which is the caller's to delete.
   static HRESULT ConvertToVariant(const ZEMUnicodeString& text, VARIANT** oVariant);
-  static HRESULT ConvertToVariant(const IDispatch* object, VARIANT** oVariant);
+  static HRESULT ConvertToVariant(IDispatch* object, VARIANT** oVariant);
 };
 
 }  // namespace zenthra

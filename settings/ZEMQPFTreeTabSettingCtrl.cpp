@@ -1,5 +1,6 @@
 // The settings of the tree tab: what a process tree shows, in which order, and how a paste works.
 
+#include "activities/ZEMQPFSortUtilities.h"
 #include "platform/process_interfaces/ZEMIATreeTabSettingAtt.h"
 #include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt2.h"
 #include "settings/TabSettingCtrl.h"
@@ -51,7 +52,11 @@ class ZEMQPFTreeTabSettingCtrl : public TabSettingCtrl {
 
   HRESULT GetDisplayProcessOrder(int& ioValue) { return Read("DisplayProcessOrder", ioValue); }
 
-  HRESULT SetDisplayProcessOrder(int value) { return Write("DisplayProcessOrder", value); }
+  HRESULT SetDisplayProcessOrder(int value) {
+    const HRESULT result = Write("DisplayProcessOrder", value);
+    if (SUCCEEDED(result)) ZEMQPFSortUtilities::SetDisplayProcessOrder(value);
+    return result;
+  }
 };
 
 ZEM_IMPLEMENT(ZEMQPFTreeTabSettingCtrl, Component, ZEMSysSettingController);

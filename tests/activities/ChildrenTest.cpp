@@ -1,0 +1,174 @@
+#include "activities/ZEMQPFSortUtilities.h"
+#include "foundation/ProcessWalks.h"
+#include "foundation/ZEMKeySetProcessModel.h"
+#include "foundation/interfaces/ZEMIQPFApplicativeCheck.h"
+#include "platform/process_interfaces/ZEMIPcsChildMgt.h"
+#include "platform/process_interfaces/ZEMIQPFActivityType.h"
+#include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
+#include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
+#include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
+#include "platform/process_interfaces/ZEMIQPFSort.h"
+#include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt2.h"
+#include "tests/support/Plan.h"
+
+namespace zenthra::test {
+namespace {
+
+using ChildrenTest = Plan;
+
+TEST_F(ChildrenTest, TheFirstChildBringsTheNodesOfItsFathersConnectors) {
+  const auto first = Tree(root)->CreateChild(kPhysical);
+  EXPECT_THAT(Told(), ElementsAre(3, 27, 28, 3, 27, 28, 3, 27, 28, 2));
+  EXPECT_THAT(Children(root), ElementsAre("Start", first->GetLabel().str(), "Stop"));
+  EXPECT_EQ(ZEMIQPFProcessIdentifier_var(first)->GetProcessID(), first->GetLabel());
+  EXPECT_EQ(first->GetFatherActivity(), root);
+
+  Tree(root)->CreateChild(kPhysical);
+  EXPECT_THAT(Told(), ElementsAre(3, 27, 28, 2));
+  EXPECT_FALSE(Tree(root)->CreateChild("Start"));
+  Tree(root)->AddChild(first);
+  EXPECT_EQ(Tree(root)->GetNumberOfChildren(""), 4);
+  EXPECT_EQ(Tree(root)->GetNumberOfChildren(kPhysical), 2);
+  EXPECT_THAT(Children(root, "NoSuchType"), IsEmpty());
+}
+
+TEST_F(ChildrenTest, ProductConnectorsBecomeFeedersAndDelivers) {
+  const auto father = Add("P");
+  Flows(father)->CreateControlInput();
+  Flows(father)->CreateControlInput();
+  Flows(father)->CreateControlOutput();
+  Flows(father)->CreateProductInput({});
+  Flows(father)->CreateProductInput({});
+  const auto child = Add("K", father);
+  EXPECT_THAT(Children(father), ElementsAre("Start", "K", "Stop", "Feeder", "Feeder"));
+  EXPECT_TRUE(Flows(father)->CreateProductOutput({}));
+  EXPECT_THAT(Children(father, "Deliver"), ElementsAre("Deliver"));
+
+  Tree(father)->RemoveAllChildren();
+  EXPECT_EQ(Tree(father)->GetNumberOfChildren(""), 0);
+  EXPECT_FALSE(IsAlive(child));
+}
+
+TEST_F(ChildrenTest, RemovingAnActivityBridgesItsFlowsAndTakesItsChildren) {
+  const auto c = Add("C"), b = Add("B"), a = Add("A");
+  const auto below = Add("B1", b);
+  Told();
+  Link(a, b);
+  EXPECT_THAT(Told(), ElementsAre(35, 34, 35, 34, 30, 4));
+  Link(b, c);
+  EXPECT_THAT(Children(root), ElementsAre("Start", "A", "B", "C", "Stop"));
+
+  RemoveObject(b);
+  EXPECT_FALSE(IsAlive(below));
+  EXPECT_THAT(Children(root), ElementsAre("Start", "A", "C", "Stop"));
+  EXPECT_THAT(Labels(Flows(a)->GetNextActivities("")), ElementsAre("C"));
+
+  Flows(a)->RemoveControlFlowsWith(c);
+  EXPECT_EQ(Flows(a)->GetControlInputs().Size(), 1);
+  EXPECT_EQ(Flows(a)->GetControlOutputs().Size(), 0);
+  EXPECT_EQ(Flows(c)->GetControlInputs().Size(), 0);
+  EXPECT_EQ(Flows(c)->GetControlOutputs().Size(), 1);
+}
+
+TEST_F(ChildrenTest, ASharedChildIsListedOnceUnderEachFatherAndNeverAboveItself) {
+  const auto a = Add("A"), b = Add("B");
+  const auto shared = Add("S", a);
+  Tree(b)->AddChild(shared);
+  Tree(b)->AddChild(shared);
+  EXPECT_THAT(Children(b), ElementsAre("S"));
+  EXPECT_FALSE(shared->GetFatherActivity());
+
+  for (const auto& above : {shared, a, b, root}) EXPECT_FALSE(Tree(shared)->AddChild(above));
+  EXPECT_THAT(Children(shared), IsEmpty());
+}
+
+TEST_F(ChildrenTest, ATypeSaysWhichChildrenItTakes) {
+  const ZEMIQPFActivityTypeFactory_var library = ZEMIQPFActivityRoot_var(root)->CreateLibrary("Shop");
+  const ZEMUnicodeString physical;
+  const auto cellType = library->CreateActivityType("Cell", &physical);
+  library->CreateActivityType("Drill", &physical);
+  library->CreateActivityType("Weld", &physical);
+  EXPECT_EQ(cellType->RemoveAuthorizedChild(kPhysical), S_OK);
+  EXPECT_EQ(cellType->SetAuthorizedChild("Drill"), S_OK);
+  EXPECT_EQ(cellType->SetAuthorizedChild("Drill"), E_FAIL);
+
+  const auto cell = Tree(root)->CreateChild("Cell");
+  const auto drill = Tree(cell)->CreateChild("Drill");
+  ASSERT_TRUE(drill);
+  EXPECT_EQ(drill->GetType(), "Drill");
+  EXPECT_TRUE(drill->IsSubTypeOf(kPhysical));
+  EXPECT_FALSE(Tree(cell)->CreateChild("Weld"));
+  EXPECT_EQ(Tree(cell)->GetNumberOfChildren(""), 1);
+
+  const auto weld = Tree(root)->CreateChild("Weld");
+  ObjectList candidates{drill, weld}, accepted, refused;
+  EXPECT_EQ(ZEMIQPFApplicativeCheck_var(cell)->CheckAuthChildList(candidates, accepted, refused),
+            S_FALSE);
+  EXPECT_THAT(accepted, ElementsAre(drill));
+  EXPECT_THAT(refused, ElementsAre(weld));
+}
+
+TEST_F(ChildrenTest, ADetailedActivityShowsTheOtherProcessUnlessThatLeadsBack) {
+  const auto other = NewProcess("Other");
+  const auto detailed = Add("D"), inner = Add("Inner", other);
+  ZEMIPcsChildMgt_var(detailed)->SetDetail(other);
+  EXPECT_THAT(Children(detailed, kPhysical), ElementsAre("Inner"));
+
+  ZEMIPcsChildMgt_var(inner)->SetDetail(root);
+  EXPECT_FALSE(Tree(inner)->GetDetailContainer());
+
+  ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(other));
+  EXPECT_THAT(Children(detailed, kPhysical), IsEmpty());
+  RemoveObject(detailed);
+  EXPECT_THAT(Children(root, kPhysical), IsEmpty());
+}
+
+TEST_F(ChildrenTest, AnOrganisationalProcessKeepsItsChildrenAndRefusesCycles) {
+  const ZEMIQPFProcessContainer_var processes = ZEMSpecGetObjectDocument(root)->GetRootContainer();
+  const ZEMIQPFChildManagement_var plant = processes->CreateProcess("OrgProcess");
+  const auto line = plant->CreateChild("OrgProcess");
+  const auto a = Add("A", line), b = Add("B", line);
+  EXPECT_THAT(Children(line), ElementsAre("A", "B"));
+  EXPECT_FALSE(Tree(line)->AddChild(plant));
+
+  Flows(a)->LinkProductTo(b);
+  EXPECT_THAT(Labels(Flows(a)->GetNextProductActivities({})), ElementsAre("B"));
+  RemoveObject(b);
+  EXPECT_THAT(Children(line), ElementsAre("A"));
+  EXPECT_THAT(Flows(a)->GetNextProductActivities({}), IsEmpty());
+}
+
+TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksForIt) {
+  ZEMIQPFSort_var(Add("10 b"))->SetSortIndex(2);
+  ZEMIQPFSort_var(Add("9 c"))->SetSortIndex(3);
+  ZEMIQPFSort_var(Add("100 a"))->SetSortIndex(1);
+  const auto sorted = [&](int criterion) {
+    ZEMIQPFSort_var(root)->SetSortCriteria(criterion);
+    ObjectList children = Take(Tree(root)->GetStoredChildren(kPhysical));
+    ObjectList* list = &children;
+    ZEMQPFSortUtilities::DoQuickSort(root, list);
+    return Labels(children);
+  };
+  EXPECT_THAT(sorted(ZEMIQPFSort::Numeric), ElementsAre("10 b", "9 c", "100 a"));
+
+  const ZEMIQPFTreeTabSettingAtt2_var settings = ZEMInstantiateComponent("ZEMQPFTreeTabSettingCtrl");
+  settings->SetDisplayProcessOrder(1);
+  EXPECT_THAT(sorted(ZEMIQPFSort::Numeric), ElementsAre("9 c", "10 b", "100 a"));
+  EXPECT_THAT(sorted(ZEMIQPFSort::Alphabetic), ElementsAre("10 b", "100 a", "9 c"));
+  EXPECT_THAT(sorted(ZEMIQPFSort::BySortIndex), ElementsAre("100 a", "10 b", "9 c"));
+  settings->SetDisplayProcessOrder(0);
+}
+
+TEST_F(ChildrenTest, ADeepTreeIsWalkedSavedAndRemovedWithoutRecursion) {
+  constexpr int kDepth = 20'000;
+  const auto top = Add("Top");
+  ZEMIQPFAbstractActivity_var bottom = top;
+  for (int i = 0; i < kDepth; ++i) bottom = Tree(bottom)->CreateChild(kPhysical);
+  Reload();
+  EXPECT_EQ(Take(GetAllDescendance(Tree(root).get(), u"PhysicalActivity")).Size(), kDepth + 1);
+  Tree(root)->RemoveAllChildren();
+  EXPECT_EQ(ContainerOf(root)->ListMembers<ZEMIQPFActivity>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zenthra::test

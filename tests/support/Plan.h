@@ -1,0 +1,94 @@
+// A process document to build activities in, and what its root announces.
+
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/Notify.h"
+#include "platform/documents/ZEMSession.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
+#include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
+#include "platform/process_interfaces/ZEMIQPFLogicalActivity.h"
+#include "tests/support/Sandbox.h"
+
+namespace zenthra::test {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+inline constexpr const char* kPhysical = "PhysicalActivity";
+
+inline ZEMIQPFChildManagement_var Tree(ObjectRef activity) { return activity.get(); }
+inline ZEMIQPFFlowMgt_var Flows(ObjectRef activity) { return activity.get(); }
+
+/// The labels of activities; a logical node goes by its type.
+inline std::vector<std::string> Labels(const ObjectList& activities) {
+  std::vector<std::string> labels;
+  for (const ZEMIQPFAbstractActivity_var activity : activities) {
+    const bool isLogical = Answers<ZEMIQPFLogicalActivity>(activity);
+    labels.push_back((isLogical ? activity->GetType() : activity->GetLabel()).str());
+  }
+  return labels;
+}
+
+inline std::vector<std::string> Children(ObjectRef father, const char* type = "") {
+  return Labels(Take(Tree(father)->GetChildren(type)));
+}
+
+inline ZEMIQPFActivity_var RootOf(const ZEMDocument_var& document) {
+  return Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
+}
+
+/// The root of the process of a new document.
+inline ZEMIQPFActivity_var NewProcess(const char* label) {
+  ZEMDocument_var document;
+  ZEMDocumentServices::New("ZEMProcess", document);
+  RootOf(document)->SetLabel(label);
+  return RootOf(document);
+}
+
+class Plan : public testing::Test {
+ protected:
+  Plan() {
+    auto* dispatcher = CreateActivityEvent(root)->GetDispatcher();
+    dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [this](const auto& call) {
+      _told.push_back(As<ZEMQPFActivityNotification>(call.notification)->GetNotificationKind());
+    });
+  }
+  ~Plan() override { ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(root)); }
+
+  ZEMIQPFActivity_var Add(const char* label, ObjectRef father = {}) const {
+    const ZEMIQPFActivity_var activity = Tree(father ? father : root)->CreateChild(kPhysical);
+    activity->SetLabel(label);
+    return activity;
+  }
+
+  static void Link(ObjectRef from, ObjectRef to) { ASSERT_EQ(Flows(from)->LinkTo(to.get()), S_OK); }
+
+  /// Saves, closes and opens the document. What the new root announces is not recorded.
+  void Reload() {
+    const std::string path = directory.Path("Plan.ZEMProcess");
+    ZEMDocument_var document = ZEMSpecGetObjectDocument(root);
+    ASSERT_EQ(ZEMDocumentServices::SaveAs(*document, path), S_OK);
+    ZEMDocumentServices::Remove(*document);
+    ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, document), S_OK);
+    root = RootOf(document);
+  }
+
+  /// The kinds of the notifications since the last call.
+  std::vector<int> Told() { return std::exchange(_told, {}); }
+
+  TemporaryDirectory directory;
+  ZEMIQPFActivity_var root = NewProcess("R");
+
+ private:
+  std::vector<int> _told;
+};
+
+}  // namespace zenthra::test
