@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
-#include <tuple>
 
 #include "activities/ActivityAttributes.h"
 #include "platform/process_interfaces/ZEMIActivityDocMapping.h"
@@ -23,12 +21,18 @@ int ValidCriterion(int criterion) {
   return sorts ? criterion : ZEMIQPFSort::NoSort;
 }
 
-/// A number, the name in lower case, and the name. What cannot be sorted has none, and comes first.
-using SortKey = std::optional<std::tuple<double, ZEMUnicodeString, ZEMUnicodeString>>;
+struct SortKey {
+  bool isSortable = false;  ///< What is not comes first.
+  double number = 0;
+  ZEMUnicodeString lowerCaseName;
+  ZEMUnicodeString name;
+
+  auto operator<=>(const SortKey&) const = default;
+};
 
 SortKey KeyOf(const ZEMIQPFAbstractActivity_var& activity, int criterion) {
   auto* sort = As<ZEMIQPFSort>(activity);
-  if (!activity || (criterion == ZEMIQPFSort::BySortIndex && !sort)) return std::nullopt;
+  if (!activity || (criterion == ZEMIQPFSort::BySortIndex && !sort)) return {};
   ZEMUnicodeString name;
   ZEMQPFSortUtilities::GetActivityName(activity, name);
   double number = 0;
@@ -38,7 +42,7 @@ SortKey KeyOf(const ZEMIQPFAbstractActivity_var& activity, int criterion) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t+"), text.size()));
     std::from_chars(text.data(), text.data() + text.size(), number);
   }
-  return std::tuple(std::isnan(number) ? 0 : number, name.ToLower(), name);
+  return {true, std::isnan(number) ? 0 : number, name.ToLower(), name};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/process_interfaces/ZEMIQPFPathAccess.h"
 #include "platform/products/ZEMPrdServices.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/Walk.h"
 
 namespace zenthra {
 namespace {

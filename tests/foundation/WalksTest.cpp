@@ -4,6 +4,7 @@
 #include "foundation/interfaces/ZEMIPcsAbstractActivity.h"
 #include "platform/process_interfaces/ZEMIQPFProcessConstraintsMgt.h"
 #include "platform/process_interfaces/ZEMQPFProcessConstraintType.h"
+#include "platform/runtime/Walk.h"
 #include "tests/support/Plan.h"
 
 namespace zenthra::test {

@@ -41,7 +41,7 @@ inline std::vector<std::string> Children(ObjectRef father, const char* type = ""
   return Labels(Take(Tree(father)->GetChildren(type)));
 }
 
-inline ZEMIQPFActivity_var RootOf(const ZEMDocument_var& document) {
+inline ZEMIQPFActivity_var RootActivityOf(const ZEMDocument_var& document) {
   return Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
 }
 
@@ -49,8 +49,8 @@ inline ZEMIQPFActivity_var RootOf(const ZEMDocument_var& document) {
 inline ZEMIQPFActivity_var NewProcess(const char* label) {
   ZEMDocument_var document;
   ZEMDocumentServices::New("ZEMProcess", document);
-  RootOf(document)->SetLabel(label);
-  return RootOf(document);
+  RootActivityOf(document)->SetLabel(label);
+  return RootActivityOf(document);
 }
 
 class Plan : public testing::Test {
@@ -78,7 +78,7 @@ class Plan : public testing::Test {
     ASSERT_EQ(ZEMDocumentServices::SaveAs(*document, path), S_OK);
     ZEMDocumentServices::Remove(*document);
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, document), S_OK);
-    root = RootOf(document);
+    root = RootActivityOf(document);
   }
 
   /// The kinds of the notifications since the last call.
