@@ -1,0 +1,230 @@
+// What each phase of a model's life costs. A name is WORKLOAD/PHASE/N, and one iteration is that
+// phase for all N activities, without its set-up. docs/performance.md tells how to run them.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "assignments/ZEMQPFItemServices.h"
+#include "bench/Model.h"
+#include "platform/clipboard/ZEMCCP_Actor.h"
+#include "platform/documents/ZEMSession.h"
+#include "platform/exchange/ZEMIExportTypeManager.h"
+#include "platform/products/ZEMPrdServices.h"
+
+namespace zenthra::bench {
+namespace {
+
+/// One iteration of a benchmark: a new model, of which a phase times one step.
+class Run {
+ public:
+  explicit Run(benchmark::State& state) : size(static_cast<int>(state.range(0))), _state(state) {}
+
+  template <class Step>
+  void Time(Step step) {
+    _state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    _state.PauseTiming();
+    Report("us_per_activity", seconds.count() * 1e6);
+  }
+
+  void Report(const char* counter, double total) { _state.counters[counter] = total / size; }
+
+  const int size;
+  Model model;
+
+ private:
+  benchmark::State& _state;
+};
+
+/// A path whose file is removed with this object.
+struct ScratchFile {
+  explicit ScratchFile(const std::string& extension)
+      : path(std::filesystem::temp_directory_path() /
+             ("zenthra_bench_" + std::to_string(getpid()) + "." + extension)) {}
+  ~ScratchFile() { unlink(path.c_str()); }
+
+  const std::string path;
+};
+
+double HeapInUse() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+ZEMIProduct_var Part() {
+  static const ZEMIProduct_var part = [] {
+    ZEMDocument_var document;
+    ZEMDocumentServices::New("ZEMProduct", document);
+    return PrdGiveDocRootProduct(document.get());
+  }();
+  return part;
+}
+
+void Plant(Run& run) { run.model.BuildPlant(run.size); }
+void Chain(Run& run) { run.model.BuildChain(run.size); }
+void Diamonds(Run& run) { run.model.BuildDiamonds(run.size, Part()); }
+
+void CheckPlant(const Model& model, int size) {
+  Require(model.CountDescendants() == size + size / Model::kOperationsPerStation, "the count");
+}
+
+void CheckChain(const ObjectList& children, const Run& run) {
+  Require(children.Size() == run.size && children[run.size] == run.model.Last(), "the chain");
+}
+
+void Save(const Model& model, const ScratchFile& file) {
+  Require(ZEMDocumentServices::SaveAs(model.Document(), file.path) == S_OK, "saving");
+}
+
+void BuildPlant(Run& run) {
+  const double before = HeapInUse();
+  run.Time([&] { Plant(run); });
+  run.Report("bytes_per_activity", HeapInUse() - before);
+  CheckPlant(run.model, run.size);
+}
+
+void SavePlant(Run& run) {
+  const ScratchFile file("ZEMProcess");
+  Plant(run);
+  run.Time([&] { Save(run.model, file); });
+  run.Report("file_bytes_per_activity", static_cast<double>(std::filesystem::file_size(file.path)));
+}
+
+void LoadPlant(Run& run) {
+  const ScratchFile file("ZEMProcess");
+  {
+    Model saved;
+    saved.BuildPlant(run.size);
+    Save(saved, file);
+  }
+  std::optional<Model> loaded;
+  run.Time([&] { loaded.emplace(file.path); });
+  CheckPlant(*loaded, run.size);
+}
+
+void ExportPlant(Run& run) {
+  const ScratchFile file("vexl");
+  Plant(run);
+  Save(run.model, ScratchFile("ZEMProcess"));
+  run.Time([&] {
+    const auto exporter = FindExportType("ZEMProcess", "vexl");
+    Require(exporter->ExportData(&run.model.Document(), file.path) == S_OK, "the export");
+  });
+  Require(std::filesystem::file_size(file.path) > static_cast<unsigned>(run.size), "its size");
+}
+
+void PastePlant(Run& run) {
+  Plant(run);
+  const Model target;
+  run.Time([&] {
+    ZEMCCP_Actor::Copy(run.model.Children());
+    ZEMCCP_Actor::Paste({target.Root()});
+  });
+  CheckPlant(target, run.size);
+}
+
+template <void (Model::*build)(int)>
+void BuildChain(Run& run) {
+  run.Time([&] { (run.model.*build)(run.size); });
+  CheckChain(run.model.Children(), run);
+}
+
+void ListChain(Run& run) {
+  Chain(run);
+  ObjectList children;
+  run.Time([&] { children = run.model.Children(); });
+  CheckChain(children, run);
+}
+
+void ListUsedItems(Run& run) {
+  Diamonds(run);
+  ObjectList items;
+  run.Time([&] { ZEMQPFItemServices::GetUsedItem(run.model.Last(), &items, "Item"); });
+  Require(items.Size() == 1, "the used items");
+}
+
+template <void (*build)(Run&)>
+void Execute(Run& run) {
+  build(run);
+  run.Time([&] { run.model.Execute(); });
+  run.model.CheckCycleTime();
+}
+
+template <void (*build)(Run&)>
+void Retime(Run& run) {
+  build(run);
+  run.model.Execute();
+  run.Time([&] { run.model.Retime(); });
+  run.model.CheckCycleTime();
+}
+
+template <void (*build)(Run&)>
+void Remove(Run& run) {
+  build(run);
+  run.Time([&] { run.model.RemoveChildren(); });
+  Require(run.model.CountDescendants() == 0, "the count");
+}
+
+constexpr std::pair<std::string_view, void (*)(Run&)> kPhases[] = {
+    {"plant/build", BuildPlant},
+    {"plant/save", SavePlant},
+    {"plant/load", LoadPlant},
+    {"plant/execute", Execute<Plant>},
+    {"plant/retime", Retime<Plant>},
+    {"plant/export", ExportPlant},
+    {"plant/paste", PastePlant},
+    {"plant/remove", Remove<Plant>},
+    {"chain/build", BuildChain<&Model::BuildChain>},
+    {"chain/build_backwards", BuildChain<&Model::BuildChainBackwards>},
+    {"chain/link", BuildChain<&Model::LinkChain>},
+    {"chain/children", ListChain},
+    {"chain/execute", Execute<Chain>},
+    {"chain/retime", Retime<Chain>},
+    {"chain/remove", Remove<Chain>},
+    {"diamonds/execute", Execute<Diamonds>},
+    {"diamonds/retime", Retime<Diamonds>},
+    {"diamonds/used_items", ListUsedItems},
+};
+
+void Measure(benchmark::State& state, void (*phase)(Run&)) {
+  while (state.KeepRunning()) {
+    state.PauseTiming();
+    {
+      Run run(state);
+      phase(run);
+    }
+    state.ResumeTiming();
+  }
+}
+
+void RegisterPhases() {
+  for (const auto& [name, phase] : kPhases) {
+    auto* sizes = benchmark::RegisterBenchmark(name.data(), Measure, phase);
+    sizes->Unit(benchmark::kMillisecond)->Arg(10'000)->Arg(100'000);
+    if (name.starts_with("plant/")) sizes->Arg(1'000'000);
+  }
+}
+
+}  // namespace
+}  // namespace zenthra::bench
+
+int main(int argc, char** argv) {
+  // One iteration each unless more are asked for: a set-up can take far longer than its phase.
+  char once[] = "--benchmark_min_time=0";
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.insert(arguments.begin() + 1, once);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return EXIT_FAILURE;
+
+  zenthra::bench::RegisterPhases();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
