@@ -29,7 +29,7 @@ TEST_F(ChildrenTest, TheFirstChildBringsTheNodesOfItsFathersConnectors) {
   Tree(root)->AddChild(first);
   EXPECT_EQ(Tree(root)->GetNumberOfChildren(""), 4);
   EXPECT_EQ(Tree(root)->GetNumberOfChildren(kPhysical), 2);
-  EXPECT_THAT(Children(root, "NoSuchType"), IsEmpty());
+  EXPECT_THAT(Children(root, "NoSuchType"), ElementsAre());
 }
 
 TEST_F(ChildrenTest, ProductConnectorsBecomeFeedersAndDelivers) {
@@ -79,7 +79,7 @@ TEST_F(ChildrenTest, ASharedChildIsListedOnceUnderEachFatherAndNeverAboveItself)
   EXPECT_FALSE(shared->GetFatherActivity());
 
   for (const auto& above : {shared, a, b, root}) EXPECT_FALSE(Tree(shared)->AddChild(above));
-  EXPECT_THAT(Children(shared), IsEmpty());
+  EXPECT_THAT(Children(shared), ElementsAre());
 }
 
 TEST_F(ChildrenTest, ATypeSaysWhichChildrenItTakes) {
@@ -118,9 +118,9 @@ TEST_F(ChildrenTest, ADetailedActivityShowsTheOtherProcessUnlessThatLeadsBack) {
   EXPECT_FALSE(Tree(inner)->GetDetailContainer());
 
   ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(other));
-  EXPECT_THAT(Children(detailed, kPhysical), IsEmpty());
+  EXPECT_THAT(Children(detailed, kPhysical), ElementsAre());
   RemoveObject(detailed);
-  EXPECT_THAT(Children(root, kPhysical), IsEmpty());
+  EXPECT_THAT(Children(root, kPhysical), ElementsAre());
 }
 
 TEST_F(ChildrenTest, AnOrganisationalProcessKeepsItsChildrenAndRefusesCycles) {
@@ -135,7 +135,7 @@ TEST_F(ChildrenTest, AnOrganisationalProcessKeepsItsChildrenAndRefusesCycles) {
   EXPECT_THAT(Labels(Flows(a)->GetNextProductActivities({})), ElementsAre("B"));
   RemoveObject(b);
   EXPECT_THAT(Children(line), ElementsAre("A"));
-  EXPECT_THAT(Flows(a)->GetNextProductActivities({}), IsEmpty());
+  EXPECT_THAT(Flows(a)->GetNextProductActivities({}), ElementsAre());
 }
 
 TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksForIt) {

@@ -36,7 +36,7 @@ TEST_F(FlowEditingTest, OnlyTheProductFlowsBetweenTheTwoAreRemoved) {
   Flows(c)->RemoveProductFlowsWith(b);
   EXPECT_THAT(Labels(Flows(c)->GetPreviousProductActivities({})), ElementsAre("A"));
   Flows(a)->RemoveAllProductFlows();
-  EXPECT_THAT(Flows(c)->GetPreviousProductActivities({}), IsEmpty());
+  EXPECT_THAT(Flows(c)->GetPreviousProductActivities({}), ElementsAre());
 }
 
 TEST_F(FlowEditingTest, AProductLinkThatCannotBeMadeLeavesADeliversInput) {
@@ -45,7 +45,7 @@ TEST_F(FlowEditingTest, AProductLinkThatCannotBeMadeLeavesADeliversInput) {
   const auto child = [&](const char* type) { return Flows(Take(Tree(root)->GetChildren(type))[1]); };
   child("Start")->LinkProductTo(child("Deliver"));
   EXPECT_EQ(child("Deliver")->GetProductInputs({}).Size(), 1);
-  EXPECT_THAT(child("Deliver")->GetPreviousProductActivities({}), IsEmpty());
+  EXPECT_THAT(child("Deliver")->GetPreviousProductActivities({}), ElementsAre());
 }
 
 }  // namespace

@@ -52,13 +52,13 @@ TEST_F(PropertiesTest, ResourcesAreCountedByLinkTypeAndFoundFromAbove) {
   EXPECT_EQ(activity->GetNumberOfResources(Resources::Process_Manages_Viewpoint), 0);
   EXPECT_EQ(top->HasResourceAssigned(robot.get(), Resources::Process_Runs_On_Resource), S_OK);
   EXPECT_THAT(Labels(Take(top->GetActivitiesUsingResource(robot, -1))), ElementsAre("K"));
-  EXPECT_THAT(Take(top->GetActivitiesUsingResource(robot, 1)), IsEmpty());
+  EXPECT_THAT(Take(top->GetActivitiesUsingResource(robot, 1)), ElementsAre());
 
   activity->RemoveResource(robot, Resources::Process_Uses_Resource);
   EXPECT_EQ(activity->GetNumberOfResources(Resources::AllLinkTypes), 0);
   Told();
   EXPECT_EQ(activity->AddResource({}, Resources::Process_Uses_Resource, false), E_FAIL);
-  EXPECT_THAT(Told(), IsEmpty());
+  EXPECT_THAT(Told(), ElementsAre());
 }
 
 TEST_F(PropertiesTest, AnIdentifierThatASiblingHasIsRefusedInSilence) {
@@ -68,7 +68,7 @@ TEST_F(PropertiesTest, AnIdentifierThatASiblingHasIsRefusedInSilence) {
   Told();
   EXPECT_EQ(b->SetProcessID("10", true), S_OK);
   EXPECT_EQ(IdOf(b), "20");
-  EXPECT_THAT(Told(), IsEmpty());
+  EXPECT_THAT(Told(), ElementsAre());
   b->SetProcessID("10", false);
   EXPECT_EQ(IdOf(b), "10");
   EXPECT_THAT(Told(), ElementsAre(QPFProcessIDModified));

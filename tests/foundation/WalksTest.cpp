@@ -25,7 +25,7 @@ TEST_F(WalksTest, TheTreeIsWalkedChildrenFirst) {
   Link(a, b);
   EXPECT_THAT(Labels(Take(GetAllDescendance(Tree(root).get(), u"PhysicalActivity"))),
               ElementsAre("A", "B", "A1", "A11", "B1"));
-  EXPECT_THAT(Take(GetAllDescendance(Tree(root).get(), u"NoSuchType")), IsEmpty());
+  EXPECT_THAT(Take(GetAllDescendance(Tree(root).get(), u"NoSuchType")), ElementsAre());
   EXPECT_THAT(Labels(PhysicalAlongAllLevels(a1, CFForward)), ElementsAre("A1", "A", "B", "B1", "R"));
 
   ObjectList top;
@@ -41,7 +41,7 @@ TEST_F(WalksTest, FlowsAreWalkedDepthFirstAndCyclesEnd) {
   EXPECT_THAT(Labels(Along(a, {}, CFForward)), ElementsAre("A", "B", "D", "C"));
   EXPECT_THAT(Labels(Along(d, {}, CFBackward)), ElementsAre("D", "B", "A", "C"));
   EXPECT_THAT(Labels(Along({}, root, CFBackward)), ElementsAre("A", "B", "D", "C"));
-  EXPECT_THAT(Along({}, {}, CFForward), IsEmpty());
+  EXPECT_THAT(Along({}, {}, CFForward), ElementsAre());
 
   Link(d, a);
   EXPECT_THAT(Labels(Along({}, root, CFForward)), testing::UnorderedElementsAre("A", "B", "C", "D"));
@@ -75,8 +75,8 @@ TEST_F(WalksTest, ConstraintsForbidLinksUntilTheyAreRemoved) {
   Told();
   RemovePrecedenceRelations(b);
   EXPECT_THAT(Told(), ElementsAre(42, 3, 42, 3));
-  EXPECT_THAT(waitingFor(a), IsEmpty());
-  EXPECT_THAT(waitingFor(b), IsEmpty());
+  EXPECT_THAT(waitingFor(a), ElementsAre());
+  EXPECT_THAT(waitingFor(b), ElementsAre());
   Link(b, a);
 }
 

@@ -15,12 +15,13 @@
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/process_interfaces/ZEMIQPFLogicalActivity.h"
+#include "platform/runtime/ZEMObject.h"
 #include "tests/support/Sandbox.h"
 
 namespace zenthra::test {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
+
 
 inline constexpr const char* kPhysical = "PhysicalActivity";
 
@@ -64,7 +65,7 @@ class Plan : public testing::Test {
   ~Plan() override { ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(root)); }
 
   ZEMIQPFActivity_var Add(const char* label, ObjectRef father = {}) const {
-    const ZEMIQPFActivity_var activity = Tree(father ? father : root)->CreateChild(kPhysical);
+    const ZEMIQPFActivity_var activity = (father ? Tree(father) : Tree(root))->CreateChild(kPhysical);
     activity->SetLabel(label);
     return activity;
   }

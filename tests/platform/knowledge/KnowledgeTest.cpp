@@ -92,7 +92,7 @@ TEST(Expression, Evaluates) {
 
 TEST(Expression, RefusesWhatIsMalformedMistypedOrTooDeep) {
   const ZEMSpecObject::Scalar inputs[] = {2.5, ZEMUnicodeString("Start")};
-  const std::string deep = std::string(100'000, '(') + "1" + std::string(100'000, ')');
+  const std::string deep = std::string(100'000, '(').append("1").append(100'000, ')');
   for (const std::string& body : std::initializer_list<std::string>{
            "", "a1 +", "a0", "a3", "a1 a1", "(a1", "\"open", "a1 + a2", "a1 == a2", "1 < 2 < 3",
            "nottrue", "a1x", "if true then 1", "if true then 1 else a2", "a99999999999999999999",
