@@ -133,7 +133,8 @@ ObjectList Model::Children() const {
 }
 
 int Model::CountDescendants() const {
-  return Take(GetAllDescendance(ZEMIQPFChildManagement_var(_root).get(), u"PhysicalActivity")).Size();
+  return Take(GetAllDescendance(ZEMIQPFChildManagement_var(_root).get(), u"PhysicalActivity"))
+      .Size();
 }
 
 void Model::CheckCycleTime() const {

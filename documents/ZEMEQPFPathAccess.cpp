@@ -51,7 +51,8 @@ class ZEMEQPFPathAccess : public ZEMIQPFPathAccess {
   /// Whether this is the top of the product tree, or one of its two lists.
   static bool IsAtPPRRoot(const ZEMIProduct_var& product) {
     const ZEMIProduct_var top = FindPPRProduct(ZEMSpecGetObjectDocument(product));
-    return top && (product == top || (product->GetFatherProduct() == top && IsListProduct(product)));
+    return top &&
+           (product == top || (product->GetFatherProduct() == top && IsListProduct(product)));
   }
 };
 

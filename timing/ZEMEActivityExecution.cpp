@@ -93,7 +93,7 @@ HRESULT ZEMEActivityExecution::WriteCondition(const ZEMUnicodeString& expression
   ZEMIKvoRelation_var condition = Condition();
   if (!parameters.empty() && !ZEMXwiServices::TestCheck(parameters, expression)) return E_FAIL;
   if (condition && parameters.empty()) {
-    RemoveFeature(condition);
+    RemoveObject(condition);
     return S_OK;
   }
   if (const ZEMIKvoRelationExp_var written = condition) {

@@ -51,13 +51,13 @@ TEST_F(ChildrenTest, ProductConnectorsBecomeFeedersAndDelivers) {
 
 TEST_F(ChildrenTest, RemovingAnActivityBridgesItsFlowsAndTakesItsChildren) {
   const auto c = Add("C"), b = Add("B"), a = Add("A");
-  const auto below = Add("B1", b);
   Told();
   Link(a, b);
   EXPECT_THAT(Told(), ElementsAre(35, 34, 35, 34, 30, 4));
   Link(b, c);
   EXPECT_THAT(Children(root), ElementsAre("Start", "A", "B", "C", "Stop"));
 
+  const auto below = Add("B1", b);
   RemoveObject(b);
   EXPECT_FALSE(IsAlive(below));
   EXPECT_THAT(Children(root), ElementsAre("Start", "A", "C", "Stop"));
@@ -83,7 +83,8 @@ TEST_F(ChildrenTest, ASharedChildIsListedOnceUnderEachFatherAndNeverAboveItself)
 }
 
 TEST_F(ChildrenTest, ATypeSaysWhichChildrenItTakes) {
-  const ZEMIQPFActivityTypeFactory_var library = ZEMIQPFActivityRoot_var(root)->CreateLibrary("Shop");
+  const ZEMIQPFActivityTypeFactory_var library =
+      ZEMIQPFActivityRoot_var(root)->CreateLibrary("Shop");
   const ZEMUnicodeString physical;
   const auto cellType = library->CreateActivityType("Cell", &physical);
   library->CreateActivityType("Drill", &physical);
@@ -151,7 +152,8 @@ TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksF
   };
   EXPECT_THAT(sorted(ZEMIQPFSort::Numeric), ElementsAre("10 b", "9 c", "100 a"));
 
-  const ZEMIQPFTreeTabSettingAtt2_var settings = ZEMInstantiateComponent("ZEMQPFTreeTabSettingCtrl");
+  const ZEMIQPFTreeTabSettingAtt2_var settings =
+      ZEMInstantiateComponent("ZEMQPFTreeTabSettingCtrl");
   settings->SetDisplayProcessOrder(1);
   EXPECT_THAT(sorted(ZEMIQPFSort::Numeric), ElementsAre("9 c", "10 b", "100 a"));
   EXPECT_THAT(sorted(ZEMIQPFSort::Alphabetic), ElementsAre("10 b", "100 a", "9 c"));

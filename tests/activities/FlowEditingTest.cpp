@@ -42,7 +42,9 @@ TEST_F(FlowEditingTest, OnlyTheProductFlowsBetweenTheTwoAreRemoved) {
 TEST_F(FlowEditingTest, AProductLinkThatCannotBeMadeLeavesADeliversInput) {
   Add("A");
   Flows(root)->CreateProductOutput({});
-  const auto child = [&](const char* type) { return Flows(Take(Tree(root)->GetChildren(type))[1]); };
+  const auto child = [&](const char* type) {
+    return Flows(Take(Tree(root)->GetChildren(type))[1]);
+  };
   child("Start")->LinkProductTo(child("Deliver"));
   EXPECT_EQ(child("Deliver")->GetProductInputs({}).Size(), 1);
   EXPECT_THAT(child("Deliver")->GetPreviousProductActivities({}), ElementsAre());

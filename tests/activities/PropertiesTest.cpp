@@ -86,7 +86,8 @@ TEST_F(PropertiesTest, TheUsersScriptGivesIdentifiers) {
     function OnActivityMove(activity) error("refused") end)"));
   settings->SetIDUniqueSetting(1);
 
-  const auto first = Tree(root)->CreateChild(kPhysical), second = Tree(root)->CreateChild(kPhysical);
+  const auto first = Tree(root)->CreateChild(kPhysical),
+             second = Tree(root)->CreateChild(kPhysical);
   EXPECT_EQ(IdOf(first), "new PhysicalActivity");
   EXPECT_EQ(IdOf(second), second->GetLabel());
 

@@ -5,10 +5,7 @@ namespace {
 
 using NotificationTest = Plan;
 
-unsigned long References(ObjectRef object) {
-  object.get()->AddRef();
-  return object.get()->Release();
-}
+std::uint32_t References(ObjectRef object) { return object.get()->GetReferenceCount(); }
 
 TEST_F(NotificationTest, ChangesOfAnActivityAreAnnouncedByItsRoot) {
   const auto activity = Add("A");

@@ -26,7 +26,9 @@ TEST_F(WalksTest, TheTreeIsWalkedChildrenFirst) {
   EXPECT_THAT(Labels(Take(GetAllDescendance(Tree(root).get(), u"PhysicalActivity"))),
               ElementsAre("A", "B", "A1", "A11", "B1"));
   EXPECT_THAT(Take(GetAllDescendance(Tree(root).get(), u"NoSuchType")), ElementsAre());
-  EXPECT_THAT(Labels(PhysicalAlongAllLevels(a1, CFForward)), ElementsAre("A1", "A", "B", "B1", "R"));
+  const CFDirection forward = CFForward;
+  EXPECT_THAT(Labels(Take(GetAllActivitiesAlongControlFlow(a1.get(), nullptr, &forward, u""))),
+              ElementsAre("A1", "A", "B", "B1", "R"));
 
   ObjectList top;
   GetTopLevelPhysicalActivities(ZEMIPcsAbstractActivity_var(a11).get(), &top);
@@ -44,7 +46,8 @@ TEST_F(WalksTest, FlowsAreWalkedDepthFirstAndCyclesEnd) {
   EXPECT_THAT(Along({}, {}, CFForward), ElementsAre());
 
   Link(d, a);
-  EXPECT_THAT(Labels(Along({}, root, CFForward)), testing::UnorderedElementsAre("A", "B", "C", "D"));
+  EXPECT_THAT(Labels(Along({}, root, CFForward)),
+              testing::UnorderedElementsAre("A", "B", "C", "D"));
 }
 
 TEST_F(WalksTest, ALongChainComesBackWholeAndInOrder) {

@@ -11,9 +11,9 @@
 namespace zenthra::test {
 
 TEST(Host, GetsProcessesFromALibraryThatItLoads) {
-  ASSERT_FALSE(fct_FindMetaObject("ZEMQPFPhysicalActivity"));
+  ASSERT_FALSE(QueryMetaObject("ZEMQPFPhysicalActivity"));
   ASSERT_TRUE(dlopen(ZENTHRA_LIBRARY, RTLD_NOW)) << dlerror();
-  EXPECT_TRUE(fct_FindMetaObject("ZEMIQPFResult"));
+  EXPECT_TRUE(QueryMetaObject("ZEMIQPFResult"));
 
   ZEMDocument_var document;
   ASSERT_EQ(ZEMDocumentServices::New("ZEMProcess", document), S_OK);

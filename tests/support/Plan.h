@@ -22,7 +22,6 @@ namespace zenthra::test {
 
 using testing::ElementsAre;
 
-
 inline constexpr const char* kPhysical = "PhysicalActivity";
 
 inline ZEMIQPFChildManagement_var Tree(ObjectRef activity) { return activity.get(); }
@@ -65,7 +64,8 @@ class Plan : public testing::Test {
   ~Plan() override { ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(root)); }
 
   ZEMIQPFActivity_var Add(const char* label, ObjectRef father = {}) const {
-    const ZEMIQPFActivity_var activity = (father ? Tree(father) : Tree(root))->CreateChild(kPhysical);
+    const ZEMIQPFActivity_var activity =
+        (father ? Tree(father) : Tree(root))->CreateChild(kPhysical);
     activity->SetLabel(label);
     return activity;
   }
