@@ -78,8 +78,8 @@ void ZEMDocument::Close() {
   std::vector<Edge*> foreign;
   for (const ZEMIContainer* container : containers) {
     for (const ZEMSpecObject* feature : container->Features(ZEMSpecObject::MetaObject())) {
-      feature->ForEachIncoming([&](const Edge& edge) {
-        if (edge.source->GetDocument() != this) foreign.push_back(const_cast<Edge*>(&edge));
+      feature->ForEachEdgeIn([&](Edge& edge) {
+        if (edge.source->GetDocument() != this) foreign.push_back(&edge);
       });
     }
   }

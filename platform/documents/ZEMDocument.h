@@ -73,6 +73,8 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   const ZEMUnicodeString& DisplayName() const { return _storageName; }
   bool HasFile() const { return _storageName.view().starts_with('/'); }
   bool IsBuiltIn() const { return _id == 0; }
+  /// Whether it holds what has been copied or cut. The session does not list such a document.
+  bool IsClipboard() const { return _isClipboard; }
   /// Drawn when the document is made, and kept in its file.
   std::uint64_t GetId() const { return _id; }
 
@@ -103,8 +105,10 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
 
  private:
   friend class BuiltInCatalog;
+  friend class ClipDocuments;
   friend class DocumentReader;
   friend class DocumentWriter;
+  friend class FeatureCloner;
   friend class ZEMDocumentServices;
   friend class ZEMIContainer;
   friend class ZEMSession;
@@ -131,6 +135,7 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   /// While the document is being opened: the features that have links to other documents.
   std::vector<Weak<ZEMSpecObject>> _linking;
   bool _isOpening = false;
+  bool _isClipboard = false;
 };
 
 /// The document of a feature or container, or the document itself. Null for anything else.

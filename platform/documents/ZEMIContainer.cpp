@@ -75,6 +75,7 @@ ZEMSpecObject& ZEMIContainer::NewMember(const FeatureType& type, const ZEMUnicod
   auto* feature = new ZEMSpecObject(type);
   feature->_id = ++_lastFeatureId;
   feature->_name = name;
+  feature->_isClipped = _document->IsClipboard();
   if (name.empty()) feature->_number = NextNumber(type);
   Admit(*feature);
   return *feature;

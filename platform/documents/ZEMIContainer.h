@@ -97,6 +97,7 @@ class ZEM_EXPORT ZEMIContainer final : public ZEMBaseUnknown {
   friend class BuiltInCatalog;
   friend class DocumentReader;
   friend class DocumentWriter;
+  friend class FeatureCloner;
   friend class FeatureCopier;
   friend class ZEMDocument;
   friend class ZEMSpecObject;

@@ -199,16 +199,15 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   static void SetValueWatcher(void (*watcher)(AttributeRef changed));
   void Watch() { _isWatched = true; }
 
-  // Inverse look-ups. They answer in the order in which the references were set.
+  // Inverse look-ups. They answer in the order in which the references were set. The clipboard and
+  // the documents do not see each other in them: being copied changes nothing for a feature.
 
   /// `visit` must not change what points at the feature.
   template <class Visit>
   void ForEachIncoming(Visit visit) const {
-    if (!_incoming) return;
-    const Edge* edge = _incoming;
-    do {
-      visit(*edge);
-    } while ((edge = edge->nextIn) != _incoming);
+    ForEachEdgeIn([&](const Edge& edge) {
+      if (Sees(edge)) visit(edge);
+    });
   }
 
   /// The features that name this one in that attribute, once for each time that they do.
@@ -218,6 +217,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   ObjectList ListPointing() const;
   /// The entries that show this feature: those whose "RelatedTo" names it.
   ObjectList GetCfgFather() const;
+  /// Whether a feature owns this one or an entry shows it.
+  bool HasPlace() const { return _owner || !GetCfgFather().empty(); }
 
   // Extension features hang on a feature, live in a container of their own, and go with it.
 
@@ -234,6 +235,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   friend class BuiltInCatalog;
   friend class DocumentReader;
   friend class DocumentWriter;
+  friend class FeatureCloner;
   friend class FeatureCopier;
   friend class ZEMDocument;
   friend class ZEMIContainer;
@@ -295,6 +297,17 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   void DropEdge(Edge& edge);
   void Detach();
 
+  bool Sees(const Edge& incoming) const { return incoming.source->_isClipped == _isClipped; }
+
+  template <class Visit>
+  void ForEachEdgeIn(Visit visit) const {
+    if (!_incoming) return;
+    Edge* edge = _incoming;
+    do {
+      visit(*edge);
+    } while ((edge = edge->nextIn) != _incoming);
+  }
+
   template <class Visit>
   void ForEachOutgoing(Visit visit) const {
     for (const Slot& slot : _slots) {
@@ -338,6 +351,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   bool _isUpToDate : 1 = false;
   bool _isWatched : 1 = false;
   bool _isGoing : 1 = false;
+  bool _isClipped : 1 = false;  ///< It lies in the clipboard.
 };
 
 using ZEMISpecAttrAccess_var = ZEMSpecObject_var;

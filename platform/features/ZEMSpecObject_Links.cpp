@@ -315,9 +315,8 @@ ZEMSpecObject* ZEMSpecObject::FirstPointing(Attribute attribute,
                                             const ZEMSpecObject* except) const {
   const AttributeId id = attribute.IdOn(this);
   for (const Edge* edge = _incoming; edge;) {
-    if (edge->attribute == id && edge->targetAttribute == 0 && edge->source != except) {
-      return edge->source;
-    }
+    const bool isNamed = edge->attribute == id && edge->targetAttribute == 0;
+    if (isNamed && edge->source != except && Sees(*edge)) return edge->source;
     edge = edge->nextIn == _incoming ? nullptr : edge->nextIn;
   }
   return nullptr;
