@@ -117,6 +117,14 @@ ObjectList ImplementationCCP_SPEC::Paste(ObjectList& ioObjects, ObjectList* targ
   return pasted;
 }
 
+void ImplementationCCP_SPEC::PasteThroughHandlersOf(ObjectList& ioObjects, ObjectList& targets,
+                                                    const ZEMFormat* format) {
+  for (const auto& target : Answering<ZEMISearchObject>(targets)) {
+    const ZEMICutAndPastable_var handler = target->SearchObject(ZEMICutAndPastable::ClassId());
+    if (handler && handler != this) handler->Paste(ioObjects, &targets, format);
+  }
+}
+
 int ImplementationCCP_SPEC::BoundaryRemove(ObjectList& ioObjects, const ObjectList* selection,
                                            const ZEMFormat* format) {
   if (!selection) return 0;

@@ -47,6 +47,9 @@ class ZEM_EXPORT ImplementationCCP_SPEC : public ZEMBaseUnknown {
   /// A new, initialised clipboard container of this one's type and user identifier.
   ZEMIContainer_var NewTempoSpecContainer(const ZEMFormat* format) const;
 
+  /// Has the paste done by each handler that a target names, other than this container.
+  void PasteThroughHandlersOf(ObjectList& ioObjects, ObjectList& targets, const ZEMFormat* format);
+
   /// What a clipboard container was made from, or holds for it.
   const ObjectList& Remembered() const { return _remembered; }
   static void Remember(ObjectRef container, ObjectList objects);

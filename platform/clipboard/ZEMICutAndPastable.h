@@ -63,10 +63,4 @@ class ZEMISearchObject : public ZEMBaseUnknown {
 
 ZEM_FORWARDER(ZEMISearchObject, (SearchObject, 1));
 
-/// What a target names for handling a paste onto it, if anything.
-inline ZEMICutAndPastable_var PasteHandlerOf(ObjectRef target) {
-  auto* search = As<ZEMISearchObject>(target);
-  return search ? search->SearchObject(ZEMICutAndPastable::ClassId()) : nullptr;
-}
-
 }  // namespace zenthra
