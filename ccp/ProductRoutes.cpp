@@ -14,7 +14,7 @@ ZEMIQPFFlowMgt_var HolderOf(const ZEMIQPFProductIO_var& connector) {
 
 }  // namespace
 
-ObjectList ProductFlowsAlong(ZEMIQPFControlFlow_var flow) {
+ObjectList ProductFlowsAlong(const ZEMIQPFControlFlow_var& flow) {
   ObjectList flows;
   ZEMQPFFlowsServices::ProductFlowsForControlFlow(flow, &flows);
   return flows;

@@ -10,7 +10,7 @@
 namespace zenthra {
 
 /// The product flows that run along a control flow.
-ObjectList ProductFlowsAlong(ZEMIQPFControlFlow_var flow);
+ObjectList ProductFlowsAlong(const ZEMIQPFControlFlow_var& flow);
 
 /// The ends of some product flows. They are read first, since the flows between two activities can
 /// only be removed all at once.

@@ -132,10 +132,10 @@ void TakeInActivity(ZEMIQPFChildManagement& target, const ZEMBaseUnknown_var& ac
 
 void TakeInFlow(const ZEMBaseUnknown_var& object) {
   ZEMIQPFActivity_var holder;
-  if (ZEMIQPFControlFlow_var controlFlow = object) {
-    ZEMQPFPrivateLinkServices::AggregateControlFlow(controlFlow, holder);
-  } else if (ZEMIQPFProductFlow_var productFlow = object) {
-    ZEMQPFPrivateLinkServices::AggregateProductFlow(productFlow, holder);
+  if (Answers<ZEMIQPFControlFlow>(object)) {
+    ZEMQPFPrivateLinkServices::AggregateControlFlow(object, holder);
+  } else if (Answers<ZEMIQPFProductFlow>(object)) {
+    ZEMQPFPrivateLinkServices::AggregateProductFlow(object, holder);
   }
 }
 

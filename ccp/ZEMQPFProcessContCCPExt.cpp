@@ -67,9 +67,9 @@ void ReplaceDescriptionsByActivities(ObjectList& ioObjects) {
 }
 
 void GenerateProcessIDs(const ObjectList& pasted) {
-  for (ZEMBaseUnknown_var object : pasted) {
+  for (const ZEMBaseUnknown_var& object : pasted) {
     ZEMUnicodeString identifier;
-    ZEMQPFActivityUserExits::GenerateProcessID(object, PMDActivityCreate, identifier);
+    ZEMQPFActivityUserExits::GenerateProcessID(object, PMDActivityCreated, identifier);
   }
 }
 

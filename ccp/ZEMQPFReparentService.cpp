@@ -116,13 +116,13 @@ ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
   const ZEMSpecObject_var formerEntry = OnlyEntryOf(activity);
   const ZEMBaseUnknown_var entry =
       ZEMIQPFProcessFactory_var(ContainerOf(activity))->CreateFilteredChild();
-  ZEMQPFPrivateLinkServices::AddToSons(entry, parent.get());
-  ZEMQPFPrivateLinkServices::SetRelatedTo(entry, activity.get());
+  ZEMQPFPrivateLinkServices::AddToSons(entry, parent);
+  ZEMQPFPrivateLinkServices::SetRelatedTo(entry, activity);
   if (identifier) CopyPLMID(entry, *identifier);
   RemoveObject(formerEntry);
   if (process != formerProcess) {
     FeatureOf(activity).ChangeFather(FeatureOf(process), Keys::GetKeyPhysicalActivityAggregated);
-    ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity.get(), process);
+    ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity, process);
   }
   return entry;
 }
@@ -133,7 +133,7 @@ void MoveUnderOrgProcess(ObjectRef activity, ObjectRef parent) {
     // Or the entry would take the activity along.
     entry->Unset(ZEMKeySetObjectSpecsModeler::GetKeyFeatAggrCfg_RelatedTo);
     RemoveObject(entry);
-    ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity.get(), activity.get());
+    ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity, activity);
   }
   FeatureOf(activity).ChangeFather(FeatureOf(parent), Keys::GetKeyOrgProcessChildren);
 }
@@ -155,9 +155,9 @@ void CompleteIfProcess(const ZEMIQPFChildManagement_var& activity) {
   activity->CreateChild(ZEMQPFUnicodes::Stop);
 }
 
-void RenewProcessID(ZEMBaseUnknown_var activity) {
+void RenewProcessID(const ZEMBaseUnknown_var& activity) {
   ZEMUnicodeString identifier;
-  ZEMQPFActivityUserExits::GenerateProcessID(activity, PMDActivityMove, identifier);
+  ZEMQPFActivityUserExits::GenerateProcessID(activity, PMDActivityMoved, identifier);
 }
 
 /// Whether a start or end constraint would refuse one of the two links once the activity is moved.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/runtime/HostObserver.h"
 #include "platform/runtime/Interface.h"
 
 namespace zenthra {
@@ -70,5 +71,12 @@ class ZEMKQDMDataObjectFactory : public ZEMBaseUnknown {
 };
 
 ZEM_FORWARDER(ZEMKQDMDataObjectFactory, (CreateDataObject, 1));
+
+struct ZEMLinkablePDMAdapter {
+  /// Tells the host that links to the feature are now to be named by its data object.
+  static void ResetPDMAdapterDelegation(ObjectRef feature) {
+    TellHost("ResetPDMAdapterDelegation", {feature});
+  }
+};
 
 }  // namespace zenthra

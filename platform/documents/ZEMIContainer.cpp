@@ -270,7 +270,7 @@ void ZEMIContainer::remove(int) {
 }
 
 bool ZEMSpecIsClipSource(const ZEMIContainer_var& container) {
-  return container && IsKindOf(container->GetDocument(), kClipboardDocument);
+  return IsAlive(container) && container->GetDocument()->IsClipboard();
 }
 
 void SpecBindNativeFormat(const char* lateType) { TellHost("SpecBindNativeFormat", {}, lateType); }

@@ -157,9 +157,6 @@ using ZEMICatalogManager = ZEMIContainer;
 using ZEMICompoundContainer = ZEMIContainer;
 using ZEMIFactoryOfContainers = ZEMIContainer;
 
-/// The late type of the document that holds what has been copied or cut.
-inline constexpr const char* kClipboardDocument = "ZEMClipboard";
-
 /// Whether the container is the clipboard's.
 ZEM_EXPORT bool ZEMSpecIsClipSource(const ZEMIContainer_var& container);
 
