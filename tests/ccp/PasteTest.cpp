@@ -1,0 +1,292 @@
+// Copying and pasting within one document.
+
+#include "ccp/ZEMQPFPasteFormat.h"
+#include "foundation/ZEMPrivateProcessUtilities.h"
+#include "platform/catalogs/ZEMICatalogDescription.h"
+#include "platform/clipboard/Clip.h"
+#include "platform/clipboard/ZEMICutAndPastable.h"
+#include "platform/frame/ZEMPathElement.h"
+#include "platform/process_interfaces/ZEMIQPFActivityType.h"
+#include "platform/process_interfaces/ZEMIQPFPastable.h"
+#include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/HostObserver.h"
+#include "tests/ccp/Processes.h"
+
+namespace zenthra {
+
+/// An activity described as "unique" refuses to be pasted.
+class UniqueActivity : public ZEMBaseUnknown {
+  ZEM_COMPONENT(UniqueActivity);
+
+ public:
+  int IsPastable(const ZEMIQPFAbstractActivity_var& activity) {
+    return activity->GetDescription() != "unique";
+  }
+};
+
+ZEM_IMPLEMENT(UniqueActivity, Extension, ZEMBaseUnknown, "PhysicalActivity");
+ZEM_TIE(ZEMIQPFPastable, UniqueActivity);
+
+}  // namespace zenthra
+
+namespace zenthra::test {
+namespace {
+
+std::vector<std::string> Names(const FormatList& formats) {
+  std::vector<std::string> names;
+  for (const ZEMFormat* format : formats) names.push_back(format->Name());
+  return names;
+}
+
+class Paste : public testing::Test {
+ protected:
+  Process process;
+  Activity a = Add(process.root, "Drill");
+  Activity b = Add(process.root, "Deburr");
+  Activity target = Add(process.root, "Target");
+};
+
+TEST_F(Paste, AFormatMatchesItsOptionsAndItsParent) {
+  const ZEMFormat* format = ZEMFormat::GetRegisteredFormat("QPFL_IR");
+  for (const char* name : {kKeepItems, kKeepResources, kCopyWithLink, "QPFProcessCont"}) {
+    EXPECT_TRUE(Matches(format, name)) << name;
+  }
+  EXPECT_FALSE(Matches(format, kImportInContext));
+  EXPECT_FALSE(Matches(format, "QPFL"));
+  EXPECT_FALSE(Matches(ZEMFormat::GetRegisteredFormat("QPFL"), "QPFProcessCont"));
+  EXPECT_EQ(format->GetFullName(), "Paste with link with Items and Resources");
+}
+
+TEST_F(Paste, TheFormatsOfferedDependOnWhereTheCopyCameFrom) {
+  Clipboard::Copy({a});
+  EXPECT_EQ(ZEMPrivateProcessUtilities::ccp_stage, kIdle);
+  EXPECT_THAT(Names(Clipboard::ListPasteFormats(target)),
+              ElementsAre("QPF_IR", "QPFProcessCont", "QPF_I", "QPF_R", "ZEMDescriptionFormat",
+                          "ZEMQPFCont", "ZEMIA_SPEC"));
+  EXPECT_THAT(Names(Clipboard::ListPasteFormats(Process().root)),
+              ElementsAre("QPFProcessCont", "QPF_I", "QPF_R", "QPF_IR", "QPFI_I", "QPFI_R",
+                          "QPFI_IR", "ZEMDescriptionFormat", "ZEMQPFCont", "ZEMIA_SPEC"));
+}
+
+TEST_F(Paste, LinkedActivitiesArriveLinkedAndNewlyIdentified) {
+  const Activity outside = Add(process.root, "Outside");
+  const Activity inner = Add(a, "Inner");
+  inner->LinkTo(Add(a, "Second"));
+  a->LinkTo(b);
+  b->LinkTo(outside);
+  a->LinkProductTo(b);
+
+  Clipboard::Copy({a, b});
+  const ObjectList pasted = Clipboard::Paste({Make<ZEMPathElement>(target)}, "QPFProcessCont");
+
+  const ObjectList copies = Children(target, "");
+  ASSERT_EQ(copies, (ObjectList{pasted[1], pasted[2]}));
+  EXPECT_EQ(CountControlFlows(target), 1);
+  EXPECT_EQ(Next(copies[1]), ObjectList{copies[2]});
+  EXPECT_EQ(Consumers(copies[1]), ObjectList{copies[2]});
+  EXPECT_THAT(Next(copies[2]), IsEmpty());
+  const ObjectList inside = Children(copies[1]);
+  ASSERT_EQ(inside.Size(), 2);
+  EXPECT_EQ(Next(inside[1]), ObjectList{inside[2]});
+  EXPECT_EQ(process.root, FatherOf(inside[1]));
+
+  EXPECT_NE(LabelOf(copies[1]), "Drill");
+  EXPECT_EQ(FeatureOf(copies[1]).GetString(Keys::GetKeyActivityprocessid), LabelOf(copies[1]));
+  EXPECT_EQ(ZEMPrivateProcessUtilities::ccp_stage, kIdle);
+}
+
+TEST_F(Paste, AFlowIsNotPastedWithoutBothItsEnds) {
+  a->LinkTo(b);
+  Clipboard::Copy({a, FlowFrom(a)});
+  EXPECT_EQ(Neighbours(b, CFBackward), ObjectList{a});
+  EXPECT_EQ(Clipboard::Paste({target}).Size(), 1);
+  EXPECT_EQ(Neighbours(b, CFBackward), ObjectList{a});
+}
+
+TEST_F(Paste, CopiesWaitForEachOtherAndNotForTheirSources) {
+  MakeWait(b, a);
+  Clipboard::Copy({a, b});
+  const ObjectList copies = Clipboard::Paste({target});
+  EXPECT_EQ(ConstraintsOf(copies[2], All_Constraints), ObjectList{copies[1]});
+  ObjectList waiting;
+  GetMustSucceedActList(a, &waiting);
+  EXPECT_EQ(waiting, ObjectList{b});
+}
+
+TEST_F(Paste, AnInputKeepsItsProductOnlyWhenItsSupplierIsCopiedToo) {
+  const ZEMIProduct_var part = process.AddItem(NewProduct("Part"));
+  a->CreateProductOutput(part)->LinkTo(b->CreateProductInput({}));
+  const auto itemOfPastedConsumer = [&](const ObjectList& selection) {
+    Clipboard::Copy(selection);
+    const Activity consumer = Clipboard::Paste({target}, "QPF_I")[1];
+    return ZEMIQPFProductIO_var(consumer->GetProductInputs({})[1])->GetItem();
+  };
+  EXPECT_FALSE(itemOfPastedConsumer({b}));
+  EXPECT_EQ(itemOfPastedConsumer({b, a}), part);
+}
+
+TEST_F(Paste, AnOutputThatIsDroppedWithItsItemTakesItsFlowsAndItsDeliverNodeAlong) {
+  const ZEMIProduct_var part = process.AddItem(NewProduct("Part"));
+  Add(a, "Inner");
+  a->CreateProductOutput(part)->LinkTo(b->CreateProductInput({}));
+  Clipboard::Copy({a, b});
+  const ObjectList pasted = Clipboard::Paste({target}, "QPF_R");
+
+  ASSERT_EQ(pasted.Size(), 2);
+  EXPECT_THAT(Activity(pasted[1])->GetProductOutputs({}), IsEmpty());
+  EXPECT_THAT(Children(pasted[1], "Deliver"), IsEmpty());
+  const ZEMIQPFProductIO_var input = Activity(pasted[2])->GetProductInputs({})[1];
+  EXPECT_THAT(Take(input->GetProductFlows()), IsEmpty());
+  EXPECT_EQ(Consumers(Clipboard::Paste({target}, "QPF_I")[1]).Size(), 1) << "still in the clipboard";
+}
+
+TEST_F(Paste, WhatRefusesToBePastedIsLeftOutUnlessResourcesAreKept) {
+  ZEMIQPFActivity_var(Add(a, "Inner"))->SetDescription("unique");
+  ZEMIQPFActivity_var(b)->SetDescription("unique");
+  a->LinkTo(b);
+  a->LinkProductTo(b);
+  Clipboard::Copy({a, b});
+
+  const ObjectList filtered = Clipboard::Paste({target}, "QPF_I");
+  ASSERT_EQ(filtered.Size(), 1);
+  EXPECT_THAT(Children(filtered[1]), IsEmpty());
+  const ObjectList all = Clipboard::Paste({target}, "QPF_R");
+  EXPECT_EQ(all.Size(), 4);
+  EXPECT_EQ(Children(all[1]).Size(), 1);
+}
+
+TEST_F(Paste, ACopiedRootBecomesAnOrdinaryActivityAndCannotBeCut) {
+  Assign(a, process.AddItem(NewProduct("Part")));
+  Clipboard::Cut({process.root});
+  ASSERT_TRUE(IsAlive(process.root));
+  const Process other;
+  const ZEMBaseUnknown_var copy = Clipboard::Paste({other.root}, "QPF_R")[1];
+
+  EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(copy));
+  const ObjectList children = Children(copy);
+  ASSERT_EQ(children.Size(), 3);
+  EXPECT_THAT(Items(children[1]), IsEmpty());
+  EXPECT_EQ(other.root, FatherOf(children[1]));
+  EXPECT_EQ(FeatureOf(copy).GetListSize(Keys::GetKeyPhysicalActivityAggregated), 0);
+}
+
+TEST_F(Paste, APasteWithLinkRecordsASourceThatStillExists) {
+  Clipboard::Copy({a});
+  const auto recorded = [&](const char* format) {
+    return ZEMSpecObject_var(Clipboard::Paste({target}, format)[1]);
+  };
+  const ZEMSpecObject_var linked = recorded("QPFL");
+  EXPECT_EQ(a, linked->GetSpecObject(Keys::GetKeyActivityCopyPasteSource));
+  EXPECT_EQ(linked->GetInteger(Keys::GetKeyActivitySourceTimeStamp), FeatureOf(a).GetTimeStamp());
+  RemoveObject(a);
+  EXPECT_FALSE(recorded("QPFL")->HasValue(Keys::GetKeyActivitySourceTimeStamp));
+}
+
+TEST_F(Paste, ARefusedPasteCreatesNothing) {
+  std::vector<std::string> dialogs;
+  SetHostObserver([&](const HostRequest& request) {
+    if (request.name == "ZEMDlgNotify") dialogs.push_back(request.text.str());
+  });
+  a->LinkTo(b);
+  FeatureOf(process.root).SetSpecObject(Keys::GetKeyPhysicalActivityActivityType, nullptr);
+  const std::size_t before = process.CountFeatures();
+  Clipboard::Copy({a});
+
+  EXPECT_THAT(Clipboard::Paste({target, FlowFrom(a)}), IsEmpty());
+  EXPECT_THAT(Clipboard::Paste({process.root}), IsEmpty());
+  EXPECT_THAT(dialogs, IsEmpty());
+  ContainerOf(target)->SetUserId("Behaviours");
+  EXPECT_THAT(Clipboard::Paste({target}), IsEmpty());
+  EXPECT_THAT(dialogs, ElementsAre("Paste Error\nPaste not allowed"));
+  EXPECT_EQ(process.CountFeatures(), before);
+  SetHostObserver({});
+}
+
+TEST_F(Paste, ADragMovesAnActivityButNeverIntoItself) {
+  const ZEMIProduct_var robot = process.AddResource(NewProduct("Robot"));
+  const Activity grandchild = Add(Add(a, "Child"), "Grandchild");
+  Use(grandchild, robot);
+  const std::size_t before = process.CountFeatures();
+
+  EXPECT_THAT(Clipboard::Drag({a}, {grandchild}), IsEmpty());
+  EXPECT_TRUE(IsAlive(grandchild));
+  EXPECT_EQ(process.CountFeatures(), before);
+
+  const ObjectList moved = Clipboard::Drag({a}, {target});
+  EXPECT_FALSE(IsAlive(a));
+  ASSERT_EQ(Children(target), moved);
+  EXPECT_EQ(Resources(Children(Children(moved[1])[1])[1]), ObjectList{robot});
+  EXPECT_EQ(process.CountFeatures(), before);
+}
+
+TEST_F(Paste, DeletingAControlFlowDeletesTheProductFlowsAlongIt) {
+  a->LinkTo(b);
+  a->LinkProductTo(b);
+  Clipboard::Delete({FlowFrom(a)});
+  EXPECT_EQ(CountControlFlows(process.root), 0);
+  EXPECT_EQ(CountProductFlows(process.root), 0);
+}
+
+TEST_F(Paste, AnActivityPastedOntoAFlowTakesOverEachOfItsProductFlows) {
+  a->LinkTo(b);
+  for (int count = 0; count < 2; ++count) a->CreateProductOutput({})->LinkTo(b->CreateProductInput({}));
+  Clipboard::Copy({target});
+  ObjectList pasted = Clipboard::PasteInto(ContainerOf(a));
+  ZEMICutAndPastable_var(FlowFrom(a))->Paste(pasted, nullptr, nullptr);
+
+  EXPECT_EQ(Next(a), pasted);
+  EXPECT_EQ(Next(pasted[1]), ObjectList{b});
+  EXPECT_EQ(Consumers(a), (ObjectList{pasted[1], pasted[1]}));
+  EXPECT_EQ(Consumers(pasted[1]), (ObjectList{b, b}));
+}
+
+TEST_F(Paste, ADescriptionStandsForWhatItDescribes) {
+  ZEMDocument_var catalog;
+  ZEMDocumentServices::New("catalog", catalog);
+  const Process model;
+  Add(model.root, "Step");
+  const ZEMFormat* format = ZEMFormat::GetRegisteredFormat(kDescriptionFormat);
+
+  ObjectList objects{AddCatalogDescription(*catalog, "Whole", model.document)};
+  ZEMICutAndPastable_var(process.contexts)->Paste(objects, nullptr, format);
+  EXPECT_EQ(objects, Take(As<ZEMIDocRoots>(model.document)->GiveDocRoots()));
+
+  objects = {AddCatalogDescription(*catalog, "Root", model.root)};
+  ObjectList targets{target};
+  const ObjectList pasted = ZEMICutAndPastable_var(ContainerOf(target))->Paste(objects, &targets, format);
+  ASSERT_EQ(Children(target), pasted);
+  EXPECT_EQ(Children(pasted[1]).Size(), 1);
+  EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(pasted[1]));
+}
+
+TEST_F(Paste, ATypeIsCopiedUnderANameThatItsLibraryDoesNotHave) {
+  ZEMDocument_var document;
+  ZEMDocumentServices::New("act", document);
+  const ZEMIContainer_var library = document->GetRootContainer();
+  const ZEMIQPFActivityType_var drill =
+      ZEMIQPFContainer_var(library)->GetActivityType("")->CreateSubType("Drill", library);
+  drill->SetAuthorizedChild("Tap");
+
+  const ZEMICutAndPastable_var handler = library;
+  ObjectList types{drill};
+  const ZEMIQPFActivityType_var copy = handler->Paste(types, nullptr, nullptr).FirstOrEmpty();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(ZEMIQPFContainer_var(library)->GetActivityType("Drill.1"), copy);
+  EXPECT_TRUE(Take(copy->GetAuthorizedChildrenList()).Contains("Tap"));
+}
+
+TEST_F(Paste, ALongChainIsCopiedWholeAndInOrder) {
+  constexpr int kLength = 5'000;
+  ObjectList chain{b};
+  while (chain.Size() < kLength) {
+    chain.Append(Activity(chain[chain.Size()])->CreateNextActivity("PhysicalActivity"));
+  }
+  Clipboard::Copy(chain);
+  const ObjectList pasted = Clipboard::Paste({target});
+  EXPECT_EQ(Children(target), ObjectList(pasted.begin(), pasted.begin() + kLength));
+  EXPECT_EQ(CountControlFlows(target), kLength - 1);
+}
+
+}  // namespace
+}  // namespace zenthra::test

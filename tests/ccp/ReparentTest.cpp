@@ -1,0 +1,203 @@
+#include "assignments/positions/ZEMQPFPositionServices.h"
+#include "ccp/ZEMQPFReparentService.h"
+#include "foundation/ZEMQPFActivityNotification.h"
+#include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
+#include "platform/process_interfaces/ZEMIPcsPosition.h"
+#include "platform/process_interfaces/ZEMIQPFPosition_Object.h"
+#include "tests/ccp/Processes.h"
+#include "tests/support/Sandbox.h"
+
+namespace zenthra::test {
+namespace {
+
+using Service = ZEMQPFReparentService;
+using enum Service::Refusal;
+
+std::vector<int> RefusalCodes() {
+  ObjectList activities;
+  ZEMRawCollint codes;
+  Service::GetReparentActivityErrors(activities, codes);
+  EXPECT_EQ(activities.Size(), codes.Size());
+  return {codes.begin(), codes.end()};
+}
+
+/// Gives the codes of the refusals.
+std::vector<int> Move(ObjectList activities, ZEMIQPFChildManagement_var parent) {
+  EXPECT_EQ(Service::ReparentActivityList(activities, parent), S_OK);
+  return RefusalCodes();
+}
+
+HRESULT Insert(ZEMIQPFAbstractActivity_var activity, ZEMIQPFControlFlow_var flow) {
+  return Service::ReparentActivityToFlow(activity, flow);
+}
+
+class Reparent : public testing::Test {
+ protected:
+  Process process;
+  Activity a = Add(process.root, "A");
+  Activity b = Add(process.root, "B");
+  Activity c = Add(process.root, "C");
+  Activity t = Add(process.root, "T");
+};
+
+TEST_F(Reparent, AnActivityLeavesItsChainAndIsPutBack) {
+  a->LinkTo(b);
+  b->LinkTo(c);
+  EXPECT_EQ(Service::ReparentActivity(b, t), S_FALSE);
+
+  std::vector<int> kinds;
+  auto* dispatcher = ZEMIQPFActivityModificationEvents_var(process.root)->GetDispatcher();
+  const ZEMCallback callback =
+      dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [&](const auto& call) {
+        kinds.push_back(As<ZEMQPFActivityNotification>(call.notification)->GetNotificationKind());
+      });
+  EXPECT_THAT(Move({b}, t), IsEmpty());
+  dispatcher->RemoveCallback(callback);
+  const int ofTheMove[] = {QPFSonModified, QPFActivityModified, QPFActivityInserted};
+  EXPECT_FALSE(std::ranges::search(kinds, ofTheMove).empty()) << testing::PrintToString(kinds);
+  EXPECT_EQ(Children(t), ObjectList{b});
+  EXPECT_EQ(Next(a), ObjectList{c});
+
+  EXPECT_THAT(Move({t}, b), ElementsAre(ParentIsDescendant));
+  EXPECT_THAT(Move({t}, t), ElementsAre(BreaksPrecedence));
+  EXPECT_THAT(RefusalCodes(), IsEmpty());
+
+  for (int count = 0; count < 2; ++count) a->CreateProductOutput({})->LinkTo(c->CreateProductInput({}));
+  EXPECT_EQ(Insert(b, FlowFrom(a)), S_OK);
+  EXPECT_EQ(PhysicalAlong(a, CFForward), (ObjectList{a, b, c}));
+  EXPECT_EQ(Next(a), ObjectList{b});
+  EXPECT_EQ(Consumers(a), (ObjectList{b, b}));
+  EXPECT_EQ(Consumers(b), (ObjectList{c, c}));
+  EXPECT_THAT(Children(t), IsEmpty());
+}
+
+TEST_F(Reparent, AnActivityNeverGoesIntoItself) {
+  const Activity shared = Add(a, "Shared");
+  As<ZEMIQPFChildManagement>(b)->AddChild(shared);
+  EXPECT_EQ(Service::ReparentActivity(a, a), S_FALSE);
+  EXPECT_EQ(Service::ReparentActivity(a, Add(shared, "Below")), S_FALSE);
+  EXPECT_EQ(FatherActivityOf(a), process.root);
+}
+
+TEST_F(Reparent, ARefusedMoveKeepsAllFlows) {
+  a->LinkTo(b);
+  const Process other;
+  const Activity first = Add(other.root, "First");
+  const ZEMBaseUnknown_var second = first->CreateNextActivity("PhysicalActivity");
+
+  EXPECT_THAT(Move({a}, other.root), ElementsAre(CannotBeMoved));
+  EXPECT_EQ(Insert(a, FlowFrom(first)), S_FALSE);
+  EXPECT_THAT(RefusalCodes(), ElementsAre(CannotBeMoved));
+  EXPECT_EQ(Next(first), ObjectList{second});
+
+  MakeWait(c, b, Start_Constraint);
+  EXPECT_EQ(Insert(c, FlowFrom(a)), E_FAIL);
+  MakeWait(a, t, End_Constraint);
+  EXPECT_EQ(Insert(t, FlowFrom(a)), E_FAIL);
+  EXPECT_THAT(RefusalCodes(), ElementsAre(BreaksPrecedence));
+  EXPECT_EQ(Next(a), ObjectList{b});
+}
+
+TEST_F(Reparent, NothingThatTheParentWaitsForMayGoUnderIt) {
+  const Activity inA = Add(a, "InA");
+  const Activity inB = Add(b, "InB");
+  MakeWait(t, b);
+  MakeWait(inB, inA, Start_Constraint);
+  EXPECT_THAT(Move({a}, Add(t, "InT")), ElementsAre(BreaksPrecedence));
+  {
+    const ScopedEnvironment onlyPrecedence("DISABLE_START_END_CONSTRAINTS", "TRUE");
+    EXPECT_THAT(Move({a}, t), IsEmpty());
+  }
+}
+
+TEST_F(Reparent, NothingThatWaitsForTheParentThroughOthersMayGoUnderIt) {
+  MakeWait(Add(a, "InA"), b);
+  MakeWait(b, t);
+  EXPECT_THAT(Move({a, c}, t), ElementsAre(BreaksPrecedence));
+  EXPECT_EQ(Children(t), ObjectList{c});
+}
+
+TEST(ReparentOrganised, ASubtreeChangesItsProcessAsAWhole) {
+  const Process plant("OrgProcess");
+  const auto create = [&](const char* type) {
+    return ZEMBaseUnknown_var(As<ZEMIQPFChildManagement>(plant.root)->CreateChild(type));
+  };
+  const ZEMBaseUnknown_var shop = create("OrgProcess");
+  const ZEMBaseUnknown_var first = create("PhysicalActivity");
+  const ZEMBaseUnknown_var second = create("PhysicalActivity");
+  const Activity station = Add(first, "Station");
+  const Activity step = Add(station, "Step");
+
+  EXPECT_THAT(Move({station}, second), IsEmpty());
+  EXPECT_EQ(second, FatherOf(step));
+  RemoveObject(first);
+
+  EXPECT_EQ(Service::ReparentActivity(shop, second), S_FALSE);
+  EXPECT_THAT(Move({station}, shop), IsEmpty());
+  EXPECT_EQ(shop, FatherOf(station));
+  EXPECT_EQ(station, FatherOf(step));
+  EXPECT_EQ(Children(station, "Start").Size() + Children(station, "Stop").Size(), 2);
+  EXPECT_THAT(Children(second), IsEmpty());
+
+  EXPECT_EQ(Service::ReparentActivityUnderOrgProcess(step, Process("OrgProcess").root), E_FAIL);
+  EXPECT_EQ(Service::ReparentActivityUnderOrgProcess(step, shop), S_OK);
+  EXPECT_EQ(shop, FatherOf(step));
+}
+
+class ReparentResource : public Reparent {
+ protected:
+  HRESULT MoveUnder(const ZEMIProduct_var& resource, const ZEMIProduct_var& father) const {
+    return Service::ReparentResource(resource, father, father, process.contexts);
+  }
+
+  ZEMIProduct_var cell = process.AddResource(NewProduct("Cell"));
+  ZEMIProduct_var robot = process.AddResource(NewProduct("Robot", {"Tool"}));
+  ZEMIProduct_var tool = robot->ListChildren()[1];
+};
+
+TEST_F(ReparentResource, AllUsesGoOverToTheCopy) {
+  const Activity elsewhere = Add(process.contexts->CreateProcess(""), "Elsewhere");
+  Use(a, robot, LinkType::Process_Runs_On_Resource);
+  Use(elsewhere, tool);
+  Assign(b, tool, ZEMIQPFItemMgt::Attach);
+  Handle<ZEMIQPFPosition_Object> created;
+  ZEMQPFPositionServices::CreateEmptyPositionObject(process.document.get(), Out(created));
+  const ZEMIPcsPosition_var position = created;
+  position->SetComponent(tool.get());
+  ZEMIMovable_var(cell)->SetAbsPosition(Placement(90, 5, 0, 0));
+  ZEMIMovable_var(robot)->SetAbsPosition(Placement(0, 1, 2, 3));
+  cell->AddNewProduct("Robot");  // It has the robot's instance name.
+
+  ASSERT_EQ(MoveUnder(robot, cell), S_OK);
+
+  const ZEMIProduct_var copy = cell->ListChildren()[2];
+  const ObjectList copiedTool = copy->ListChildren();
+  EXPECT_EQ(Resources(a, LinkType::Process_Runs_On_Resource), ObjectList{copy});
+  EXPECT_EQ(Resources(elsewhere), copiedTool);
+  EXPECT_EQ(Items(b, ZEMIQPFItemMgt::Attach), copiedTool);
+  ZEMBaseUnknown_var component;
+  position->GetComponent(Out(component));
+  EXPECT_EQ(component, copiedTool[1]);
+  EXPECT_THAT(ZEMIMovable_var(copy)->GetAbsPosition(), IsPlacement(0, 1, 2, 3));
+  EXPECT_EQ(Take(process.contexts->GetResources()), ObjectList{cell});
+  EXPECT_EQ(MoveUnder(copy, cell), S_FALSE);
+
+  ASSERT_EQ(MoveUnder(copiedTool[1], cell), S_OK);
+  EXPECT_THAT(copy->ListChildren(), IsEmpty());
+  EXPECT_EQ(Resources(elsewhere), ObjectList{cell->ListChildren()[3]});
+}
+
+TEST_F(ReparentResource, ARefusedMoveChangesNeitherTheTreeNorTheClipboard) {
+  Use(a, robot);
+  Clipboard::Copy({a});
+  const ZEMIProduct_var other = process.AddResource(NewProduct("Other"));
+  EXPECT_EQ(MoveUnder(robot, robot), E_FAIL);
+  EXPECT_EQ(MoveUnder(robot, tool), E_FAIL);
+  EXPECT_EQ(Service::ReparentResource(robot, cell, other, process.contexts), E_FAIL);
+  EXPECT_THAT(InstanceNames(robot->GetFatherProduct()->ListAllChildren()),
+              ElementsAre("Cell.1", "Robot.1", "Tool.1", "Other.1"));
+  EXPECT_EQ(Resources(Clipboard::Paste({t})[1]), ObjectList{robot});
+}
+
+}  // namespace
+}  // namespace zenthra::test
