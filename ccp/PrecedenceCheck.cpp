@@ -87,15 +87,16 @@ bool PrecedenceCheck::IsAwaitedByParent(const ZEMBaseUnknown_var& activity,
     for (const auto& child : Take(father->GetStoredChildren({}))) moved.Insert(child);
   }
   const auto isMoved = [&moved](const auto& other) { return moved.Contains(other); };
-  return isMoved(_parent) ||
-         HierarchicalTransitivePrecedenceExists(isMoved, _parent, IdentitySet(WithAncestors(activity)));
+  return isMoved(_parent) || HierarchicalTransitivePrecedenceExists(
+                                 isMoved, _parent, IdentitySet(WithAncestors(activity)));
 }
 
 bool PrecedenceCheck::WaitsForParent(const ObjectList& subtree) const {
   IdentitySet seen(subtree);
   for (const ZEMBaseUnknown_var& member : subtree) {
     for (const ZEMBaseUnknown_var& outsider : PredecessorsOf(member)) {
-      if (_above.Contains(outsider) || _below.Contains(outsider) || !seen.Insert(outsider)) continue;
+      if (_above.Contains(outsider) || _below.Contains(outsider) || !seen.Insert(outsider))
+        continue;
       const IdentitySet itsAncestors(WithAncestors(outsider));
       const auto isWithParent = [&](const ZEMBaseUnknown_var& other) {
         return _above.Contains(other) ? !itsAncestors.Contains(other) : _below.Contains(other);

@@ -74,7 +74,8 @@ HRESULT ZEMEQPFCCPLinkResolver::BuildHelperList(ZEMDocument* target) {
   for (const auto& [flags, helper] : willing) {
     const unsigned char itsClass = flags & Helper::kClassMask;
     const unsigned char order = flags & Helper::kOrderMask;
-    if (itsClass == Helper::kDisabled || itsClass == closedClass || order == Helper::kNever) continue;
+    if (itsClass == Helper::kDisabled || itsClass == closedClass || order == Helper::kNever)
+      continue;
     _helpers.push_back(helper);
     if (order == Helper::kExclusive) closedClass = itsClass;
   }

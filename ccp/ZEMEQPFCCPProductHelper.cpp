@@ -1,4 +1,5 @@
-// The finder of a paste: it finds a linked item or resource in the target document, or brings it in.
+// The finder of a paste: it finds a linked item or resource in the target document, or brings it
+// in.
 //
 // What is brought in is always a top product, one directly under "Item.1" or "Resource.1".
 
@@ -107,7 +108,8 @@ ZEMIProduct_var ZEMEQPFCCPProductHelper::Find(const ZEMIProduct_var& product,
     const ZEMIQPFProcContCCP_var container = target ? target->GetRootContainer() : nullptr;
     if (!container) return nullptr;
     if (!_targetProducts) _targetProducts = ContextProducts(container);
-    ZEMIProduct_var existing = _alwaysImports ? nullptr : Search(product, *_targetProducts, SameNames);
+    ZEMIProduct_var existing =
+        _alwaysImports ? nullptr : Search(product, *_targetProducts, SameNames);
     if (existing) {
       WarnOnce(existing);
       return existing;

@@ -37,7 +37,8 @@ ObjectList PrivateFeaturesOf(const ZEMSpecObject& activity) {
     }
   };
   addThoseOf(activity);
-  for (int position = 1; position <= found.Size(); ++position) addThoseOf(FeatureOf(found[position]));
+  for (int position = 1; position <= found.Size(); ++position)
+    addThoseOf(FeatureOf(found[position]));
   return found;
 }
 

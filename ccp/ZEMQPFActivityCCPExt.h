@@ -1,4 +1,5 @@
-// What the cut, copy and paste of all activities have in common. It is bound to no interface itself.
+// What the cut, copy and paste of all activities have in common. It is bound to no interface
+// itself.
 
 #pragma once
 

@@ -1,10 +1,10 @@
 #include "ccp/ZEMQPFPhysicalActivityCCPExt.h"
 
 #include "assignments/ZEMQPFResourcesServices.h"
-#include "ccp/Ancestry.h"
 #include "ccp/ZEMQPFPasteFormat.h"
 #include "flows/ZEMQPFLinkServices.h"
 #include "flows/ZEMQPFPrivateLinkServices.h"
+#include "foundation/ActivityTree.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/ZEMPrivateProcessUtilities.h"
@@ -34,11 +34,11 @@ namespace zenthra {
 namespace {
 
 /// The activities that are being dragged. Those of an earlier transaction are forgotten.
-IdentitySet& Dragged() {
-  static Immortal<IdentitySet> activities;
+ObjectList& Dragged() {
+  static Immortal<ObjectList> activities;
   static int transaction = 0;
   const int current = ZEMDiaNoEngine::GetNoEngine()->GetCurrentTransaction();
-  if (std::exchange(transaction, current) != current) *activities = IdentitySet();
+  if (std::exchange(transaction, current) != current) activities->RemoveAll();
   return *activities;
 }
 
@@ -46,7 +46,8 @@ IdentitySet& Dragged() {
 /// cannot be found, and those of its other components that name any of these.
 ObjectList ItemBoundComponents(const ZEMSpecObject& activity) {
   ObjectList bound = activity.GetListOfObjects(Keys::GetKeyActivityActivitySpecs);
-  for (const ZEMIQPFProductIO_var output : activity.GetListOfObjects(Keys::GetKeyActivityPOutputs)) {
+  for (const ZEMIQPFProductIO_var output :
+       activity.GetListOfObjects(Keys::GetKeyActivityPOutputs)) {
     if (output->GetDefaultItem()) bound.Append(output);
   }
   const Attribute product = Keys::GetKeyProductIOProdInst;
@@ -55,7 +56,8 @@ ObjectList ItemBoundComponents(const ZEMSpecObject& activity) {
   }
   for (int position = 1; position <= bound.Size(); ++position) {
     for (const ZEMBaseUnknown_var& pointing : FeatureOf(bound[position]).ListPointing()) {
-      const bool isOwn = FatherOf(pointing) == &activity && !Answers<ZEMIQPFAbstractActivity>(pointing);
+      const bool isOwn =
+          FatherOf(pointing) == &activity && !Answers<ZEMIQPFAbstractActivity>(pointing);
       if (isOwn && !bound.Contains(pointing)) bound.Append(pointing);
     }
   }
@@ -87,7 +89,8 @@ void RemoveRefusingItems(const ZEMIQPFAbstractActivity_var& activity) {
     return item && IsForeign(item, activity) && item->IsPastable(activity) == 0;
   };
   if (const ZEMIQPFItemMgt_var items = activity) {
-    for (const auto& item : Take(items->GetItems(ZEMQPFUnicodes::Item, ZEMIQPFItemMgt::Processed))) {
+    for (const auto& item :
+         Take(items->GetItems(ZEMQPFUnicodes::Item, ZEMIQPFItemMgt::Processed))) {
       if (refuses(item)) items->RemoveItem(item, ZEMIQPFItemMgt::AnyAssignment);
     }
   }
@@ -164,15 +167,18 @@ int ZEMQPFPhysicalActivityCCPExt::BoundaryExtract(ObjectList& ioObjects,
 int ZEMQPFPhysicalActivityCCPExt::BoundaryRemove(ObjectList& ioObjects, const ObjectList* selection,
                                                  const ZEMFormat* format) {
   if (Answers<ZEMIQPFActivityRoot>(this)) return 1;
-  if (ZEMCCP_Actor::GetCCPType() & ZEMCCP_Actor::kDragAndDrop) Dragged().Insert(this);
+  if (ZEMCCP_Actor::GetCCPType() & ZEMCCP_Actor::kDragAndDrop) Dragged().Append(this);
   return ObjectCCP_SPEC::BoundaryRemove(ioObjects, selection, format);
 }
 
 bool ZEMQPFPhysicalActivityCCPExt::ForbidThisPaste(const ObjectList* targets) {
-  const IdentitySet& dragged = Dragged();
-  if (!targets || dragged.empty()) return false;
-  return std::ranges::any_of(SelectedFeatures(*targets),
-                             [&](const auto& target) { return IsAtOrBelow(target, dragged); });
+  if (!targets) return false;
+  for (const ZEMSpecObject_var target : SelectedFeatures(*targets)) {
+    for (const ZEMSpecObject_var dragged : Dragged()) {
+      if (IsOrLiesBelow(*target, *dragged)) return true;
+    }
+  }
+  return false;
 }
 
 int ZEMQPFPhysicalActivityCCPExt::Create(ZEMBaseUnknown_Associations& ioAssociations,
@@ -211,7 +217,7 @@ ObjectList ZEMQPFPhysicalActivityCCPExt::Paste(ObjectList& ioObjects, ObjectList
   if (ForbidThisPaste(targets)) {
     // The container deletes the copies that are refused.
     ioObjects.RemoveAll();
-    Dragged() = IdentitySet();
+    Dragged().RemoveAll();
     return {};
   }
   ObjectList result = ObjectCCP_SPEC::Paste(ioObjects, targets, format);

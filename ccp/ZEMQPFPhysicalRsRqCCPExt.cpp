@@ -24,7 +24,8 @@ class ZEMQPFPhysicalRsRqCCPExt : public ObjectCCP_SPEC {
     const ZEMBaseUnknown_var target = ioAssociations.IsAssociatedTo(clip);
     const ZEMDocument* document = ZEMSpecGetObjectDocument(target);
     ZEM_ASSERT(document, "MonDoc");
-    if (const ZEMIContainer* resources = document->FindContainer(ZEMQPFStrings::ZEMQPFResourceCont)) {
+    if (const ZEMIContainer* resources =
+            document->FindContainer(ZEMQPFStrings::ZEMQPFResourceCont)) {
       ioAssociations.AddAssociation(clip, resources);
     }
     const int result = ObjectCCP_SPEC::Create(ioAssociations, format);

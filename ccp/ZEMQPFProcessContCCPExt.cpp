@@ -41,7 +41,8 @@ bool IsLooseFlow(const ZEMBaseUnknown_var& object) {
            isLeftBehind(Keys::GetKeyControlFlowControlInput);
   }
   return IsKindOf(object, ZEMQPFStrings::ProductFlow) &&
-         (isLeftBehind(Keys::GetKeyProductFlowOutput) || isLeftBehind(Keys::GetKeyProductFlowInput));
+         (isLeftBehind(Keys::GetKeyProductFlowOutput) ||
+          isLeftBehind(Keys::GetKeyProductFlowInput));
 }
 
 /// Whether the target is an activity whose type authorises every activity among the objects.
@@ -114,8 +115,8 @@ FormatList ZEMQPFProcessContCCPExt::ListPasteFormats() {
     formats.AppendAll(foreign);
     formats.AppendAll(withLink);
   } else {
-    formats = RegisteredFormats({ZEMQPFStrings::QPFProcessCont, "QPF_I", "QPF_R", "QPF_IR",
-                                 "QPFI_I", "QPFI_R", "QPFI_IR"});
+    formats = RegisteredFormats(
+        {ZEMQPFStrings::QPFProcessCont, "QPF_I", "QPF_R", "QPF_IR", "QPFI_I", "QPFI_R", "QPFI_IR"});
     formats.AppendAll(withLink);
     formats.AppendAll(foreign);
   }

@@ -1,22 +1,18 @@
-// Moving activities.
-//
-// A physical activity shows each child through an entry, while the child's feature is owned by the
-// top of its process. An organisational process owns its children itself.
+// Moving activities. ActivityTree.h tells how the tree that is rearranged here is stored.
 
 #include "ccp/ZEMQPFReparentService.h"
 
 #include "activities/ZEMQPFActivityUserExits.h"
-#include "ccp/Ancestry.h"
 #include "ccp/PrecedenceCheck.h"
 #include "ccp/ProductRoutes.h"
 #include "flows/ZEMQPFLinkServices.h"
 #include "flows/ZEMQPFPrivateLinkServices.h"
+#include "foundation/ActivityTree.h"
 #include "foundation/Notify.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/ZEMPcsOrgProcessServices.h"
 #include "foundation/ZEMQPFStrings.h"
-#include "foundation/interfaces/ZEMIPcsAbstractActivity.h"
 #include "foundation/interfaces/ZEMIQPFApplicativeCheck.h"
 #include "foundation/interfaces/ZEMIQPFProcessFactory.h"
 #include "platform/documents/DataManagement.h"
@@ -58,19 +54,13 @@ bool IsTopOfProcess(ObjectRef activity) {
 }
 
 bool IsWithin(ObjectRef parent, ObjectRef activity) {
-  return IsAtOrBelow(parent, IdentitySet(ObjectList{activity.get()}));
+  return IsOrLiesBelow(FeatureOf(parent), FeatureOf(activity));
 }
 
 /// The entry that shows an activity. Empty when there is none, or more than one.
 ZEMSpecObject_var OnlyEntryOf(ObjectRef activity) {
   const ObjectList entries = FeatureOf(activity).GetCfgFather();
   return entries.Size() == 1 ? entries[1] : nullptr;
-}
-
-ZEMBaseUnknown_var ProcessOf(ObjectRef activity) {
-  ZEMBaseUnknown_var process;
-  if (auto* face = As<ZEMIPcsAbstractActivity>(activity)) face->GetProcess(Out(process));
-  return process;
 }
 
 bool HasFlows(const ZEMIQPFFlowMgt_var& activity) {
@@ -106,13 +96,9 @@ void CopyPLMID(const ZEMBaseUnknown_var& entry, const ZEMUnicodeString& identifi
   }
 }
 
-/// Gives the new entry; empty, with nothing changed, when either has no process.
+/// Gives the new entry.
 ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
                                      const ZEMUnicodeString* identifier) {
-  const ZEMBaseUnknown_var formerProcess = ProcessOf(activity);
-  const ZEMBaseUnknown_var process = ProcessOf(parent);
-  if (!formerProcess || !process) return nullptr;
-
   const ZEMSpecObject_var formerEntry = OnlyEntryOf(activity);
   const ZEMBaseUnknown_var entry =
       ZEMIQPFProcessFactory_var(ContainerOf(activity))->CreateFilteredChild();
@@ -120,9 +106,10 @@ ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
   ZEMQPFPrivateLinkServices::SetRelatedTo(entry, activity);
   if (identifier) CopyPLMID(entry, *identifier);
   RemoveObject(formerEntry);
-  if (process != formerProcess) {
-    FeatureOf(activity).ChangeFather(FeatureOf(process), Keys::GetKeyPhysicalActivityAggregated);
-    ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity, process);
+  ZEMSpecObject& process = ProcessOf(FeatureOf(parent));
+  if (&process != FatherOf(activity)) {
+    FeatureOf(activity).ChangeFather(process, Keys::GetKeyPhysicalActivityAggregated);
+    ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity, &process);
   }
   return entry;
 }
@@ -131,7 +118,7 @@ ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
 void MoveUnderOrgProcess(ObjectRef activity, ObjectRef parent) {
   if (const ZEMSpecObject_var entry = OnlyEntryOf(activity)) {
     // Or the entry would take the activity along.
-    entry->Unset(ZEMKeySetObjectSpecsModeler::GetKeyFeatAggrCfg_RelatedTo);
+    entry->Unset(kRelatedTo);
     RemoveObject(entry);
     ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity, activity);
   }
@@ -208,7 +195,8 @@ HRESULT ZEMQPFReparentService::HFReparentActivity(const ZEMIQPFAbstractActivity_
 
   const bool isNew = IsNewQ9Object(activity);
   const ZEMBaseUnknown_var root = activity->GetActivityRoot();
-  DispatchOn(root, ZEMQPFActivityNotification(QPFSonModified, FatherActivityOf(activity), activity));
+  DispatchOn(root,
+             ZEMQPFActivityNotification(QPFSonModified, FatherActivityOf(activity), activity));
   // A listener may have removed either.
   if (!IsAlive(activity) || !IsAlive(newParent)) return E_FAIL;
   ZEMBaseUnknown_var entry;
@@ -218,10 +206,11 @@ HRESULT ZEMQPFReparentService::HFReparentActivity(const ZEMIQPFAbstractActivity_
     entry = MoveUnderPhysical(activity, newParent, checkFlows ? nullptr : identifier);
   }
   DispatchOn(root, ZEMQPFActivityNotification(QPFActivityModified, newParent));
-  // To a data-management system, what is inserted is the entry, unless it has never seen the activity.
+  // To a data-management system, what is inserted is the entry, unless it has never seen the
+  // activity.
   const ObjectRef inserted = isNew ? ObjectRef(activity) : ObjectRef(entry);
   DispatchOn(root, ZEMQPFActivityNotification(QPFActivityInserted, inserted));
-  return entry || IsOrgProcess(newParent) ? S_OK : E_FAIL;
+  return S_OK;
 }
 
 HRESULT ZEMQPFReparentService::ReparentActivityList(ObjectList& activities,
@@ -244,7 +233,9 @@ HRESULT ZEMQPFReparentService::ReparentActivityList(ObjectList& activities,
     return ReparentActivity(activity, newParent);
   };
   for (const ZEMBaseUnknown_var& activity : accepted) {
-    if (IsOrgProcess(activity) && !IsOrgProcess(newParent)) {
+    if (!ContainerOf(activity) || !ContainerOf(newParent)) {
+      Refuse(activity, CannotBeMoved);
+    } else if (IsOrgProcess(activity) && !IsOrgProcess(newParent)) {
       Refuse(activity, OrgProcessUnderPhysical);
     } else if (activity != newParent && IsWithin(newParent, activity)) {
       Refuse(activity, ParentIsDescendant);

@@ -202,7 +202,8 @@ void Succession::UpdateActivities(const ZEMIProduct_var& product) {
   const ObjectList former{product};
   const ObjectList successor{uses.copy};
   for (const auto& activity : uses.activities) UpdateLinks(activity, former, successor);
-  for (const auto& activity : uses.activities) UpdateResourceAsItemLinks(activity, former, successor);
+  for (const auto& activity : uses.activities)
+    UpdateResourceAsItemLinks(activity, former, successor);
 }
 
 void Succession::UpdatePlacements(const ZEMIProduct_var& product) {

@@ -13,9 +13,9 @@ std::vector<const ZEMFormat*>& Registry() {
   return *formats;
 }
 
-const ZEMFormat kPlatformFormats[] = {ZEMFormat(kLinkFormat),          ZEMFormat(kDescriptionFormat),
-                                      ZEMFormat(kSpecificationFormat), ZEMFormat("ZEMQPFCont"),
-                                      ZEMFormat("QPFLibCont"),         ZEMFormat(kProductContainerType)};
+const ZEMFormat kPlatformFormats[] = {
+    ZEMFormat(kLinkFormat),  ZEMFormat(kDescriptionFormat), ZEMFormat(kSpecificationFormat),
+    ZEMFormat("ZEMQPFCont"), ZEMFormat("QPFLibCont"),       ZEMFormat(kProductContainerType)};
 
 }  // namespace
 

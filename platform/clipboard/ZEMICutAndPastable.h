@@ -1,8 +1,8 @@
 // The protocol of cut, copy and paste, which containers and their features both answer.
 //
 // A copy goes from a document to the clipboard, and a paste from the clipboard to a document. Each
-// is asked of a container, which calls Create on every source and then Update on every copy; a paste
-// ends with Paste on each target. Integer results are not 0 on success. A format may be null.
+// is asked of a container, which calls Create on every source and then Update on every copy; a
+// paste ends with Paste on each target. Integer results are not 0 on success. A format may be null.
 
 #pragma once
 

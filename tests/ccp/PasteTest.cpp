@@ -85,38 +85,41 @@ TEST_F(Paste, LinkedActivitiesArriveLinkedAndNewlyIdentified) {
   EXPECT_EQ(CountControlFlows(target), 1);
   EXPECT_EQ(Next(copies[1]), ObjectList{copies[2]});
   EXPECT_EQ(Consumers(copies[1]), ObjectList{copies[2]});
-  EXPECT_THAT(Next(copies[2]), IsEmpty());
+  EXPECT_THAT(Next(copies[2]), ElementsAre());
   const ObjectList inside = Children(copies[1]);
   ASSERT_EQ(inside.Size(), 2);
   EXPECT_EQ(Next(inside[1]), ObjectList{inside[2]});
   EXPECT_EQ(process.root, FatherOf(inside[1]));
 
-  EXPECT_NE(LabelOf(copies[1]), "Drill");
-  EXPECT_EQ(FeatureOf(copies[1]).GetString(Keys::GetKeyActivityprocessid), LabelOf(copies[1]));
+  EXPECT_NE(Label(copies[1]), "Drill");
+  EXPECT_EQ(FeatureOf(copies[1]).GetString(Keys::GetKeyActivityprocessid), Label(copies[1]));
   EXPECT_EQ(ZEMPrivateProcessUtilities::ccp_stage, kIdle);
 }
 
 TEST_F(Paste, AFlowIsNotPastedWithoutBothItsEnds) {
   a->LinkTo(b);
   Clipboard::Copy({a, FlowFrom(a)});
-  EXPECT_EQ(Neighbours(b, CFBackward), ObjectList{a});
+  EXPECT_EQ(b->GetPreviousActivities(""), ObjectList{a});
   EXPECT_EQ(Clipboard::Paste({target}).Size(), 1);
-  EXPECT_EQ(Neighbours(b, CFBackward), ObjectList{a});
+  EXPECT_EQ(b->GetPreviousActivities(""), ObjectList{a});
 }
 
 TEST_F(Paste, CopiesWaitForEachOtherAndNotForTheirSources) {
   MakeWait(b, a);
   Clipboard::Copy({a, b});
   const ObjectList copies = Clipboard::Paste({target});
-  EXPECT_EQ(ConstraintsOf(copies[2], All_Constraints), ObjectList{copies[1]});
-  ObjectList waiting;
-  GetMustSucceedActList(a, &waiting);
-  EXPECT_EQ(waiting, ObjectList{b});
+  const auto waitingFor = [](const ZEMIQPFActivity_var& activity) {
+    ObjectList waiting;
+    GetMustSucceedActList(activity, &waiting);
+    return waiting;
+  };
+  EXPECT_EQ(waitingFor(copies[1]), ObjectList{copies[2]});
+  EXPECT_EQ(waitingFor(a), ObjectList{b});
 }
 
 TEST_F(Paste, AnInputKeepsItsProductOnlyWhenItsSupplierIsCopiedToo) {
   const ZEMIProduct_var part = process.AddItem(NewProduct("Part"));
-  a->CreateProductOutput(part)->LinkTo(b->CreateProductInput({}));
+  Produce(a, part)->LinkTo(b->CreateProductInput({}));
   const auto itemOfPastedConsumer = [&](const ObjectList& selection) {
     Clipboard::Copy(selection);
     const Activity consumer = Clipboard::Paste({target}, "QPF_I")[1];
@@ -129,16 +132,17 @@ TEST_F(Paste, AnInputKeepsItsProductOnlyWhenItsSupplierIsCopiedToo) {
 TEST_F(Paste, AnOutputThatIsDroppedWithItsItemTakesItsFlowsAndItsDeliverNodeAlong) {
   const ZEMIProduct_var part = process.AddItem(NewProduct("Part"));
   Add(a, "Inner");
-  a->CreateProductOutput(part)->LinkTo(b->CreateProductInput({}));
+  Produce(a, part)->LinkTo(b->CreateProductInput({}));
   Clipboard::Copy({a, b});
   const ObjectList pasted = Clipboard::Paste({target}, "QPF_R");
 
   ASSERT_EQ(pasted.Size(), 2);
-  EXPECT_THAT(Activity(pasted[1])->GetProductOutputs({}), IsEmpty());
-  EXPECT_THAT(Children(pasted[1], "Deliver"), IsEmpty());
+  EXPECT_THAT(Activity(pasted[1])->GetProductOutputs({}), ElementsAre());
+  EXPECT_THAT(Children(pasted[1], "Deliver"), ElementsAre());
   const ZEMIQPFProductIO_var input = Activity(pasted[2])->GetProductInputs({})[1];
-  EXPECT_THAT(Take(input->GetProductFlows()), IsEmpty());
-  EXPECT_EQ(Consumers(Clipboard::Paste({target}, "QPF_I")[1]).Size(), 1) << "still in the clipboard";
+  EXPECT_THAT(Take(input->GetProductFlows()), ElementsAre());
+  EXPECT_EQ(Consumers(Clipboard::Paste({target}, "QPF_I")[1]).Size(), 1)
+      << "still in the clipboard";
 }
 
 TEST_F(Paste, WhatRefusesToBePastedIsLeftOutUnlessResourcesAreKept) {
@@ -150,7 +154,7 @@ TEST_F(Paste, WhatRefusesToBePastedIsLeftOutUnlessResourcesAreKept) {
 
   const ObjectList filtered = Clipboard::Paste({target}, "QPF_I");
   ASSERT_EQ(filtered.Size(), 1);
-  EXPECT_THAT(Children(filtered[1]), IsEmpty());
+  EXPECT_THAT(Children(filtered[1]), ElementsAre());
   const ObjectList all = Clipboard::Paste({target}, "QPF_R");
   EXPECT_EQ(all.Size(), 4);
   EXPECT_EQ(Children(all[1]).Size(), 1);
@@ -166,7 +170,7 @@ TEST_F(Paste, ACopiedRootBecomesAnOrdinaryActivityAndCannotBeCut) {
   EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(copy));
   const ObjectList children = Children(copy);
   ASSERT_EQ(children.Size(), 3);
-  EXPECT_THAT(Items(children[1]), IsEmpty());
+  EXPECT_THAT(Items(children[1]), ElementsAre());
   EXPECT_EQ(other.root, FatherOf(children[1]));
   EXPECT_EQ(FeatureOf(copy).GetListSize(Keys::GetKeyPhysicalActivityAggregated), 0);
 }
@@ -193,11 +197,11 @@ TEST_F(Paste, ARefusedPasteCreatesNothing) {
   const std::size_t before = process.CountFeatures();
   Clipboard::Copy({a});
 
-  EXPECT_THAT(Clipboard::Paste({target, FlowFrom(a)}), IsEmpty());
-  EXPECT_THAT(Clipboard::Paste({process.root}), IsEmpty());
-  EXPECT_THAT(dialogs, IsEmpty());
+  EXPECT_THAT(Clipboard::Paste({target, FlowFrom(a)}), ElementsAre());
+  EXPECT_THAT(Clipboard::Paste({process.root}), ElementsAre());
+  EXPECT_THAT(dialogs, ElementsAre());
   ContainerOf(target)->SetUserId("Behaviours");
-  EXPECT_THAT(Clipboard::Paste({target}), IsEmpty());
+  EXPECT_THAT(Clipboard::Paste({target}), ElementsAre());
   EXPECT_THAT(dialogs, ElementsAre("Paste Error\nPaste not allowed"));
   EXPECT_EQ(process.CountFeatures(), before);
   SetHostObserver({});
@@ -209,7 +213,7 @@ TEST_F(Paste, ADragMovesAnActivityButNeverIntoItself) {
   Use(grandchild, robot);
   const std::size_t before = process.CountFeatures();
 
-  EXPECT_THAT(Clipboard::Drag({a}, {grandchild}), IsEmpty());
+  EXPECT_THAT(Clipboard::Drag({a}, {grandchild}), ElementsAre());
   EXPECT_TRUE(IsAlive(grandchild));
   EXPECT_EQ(process.CountFeatures(), before);
 
@@ -230,7 +234,8 @@ TEST_F(Paste, DeletingAControlFlowDeletesTheProductFlowsAlongIt) {
 
 TEST_F(Paste, AnActivityPastedOntoAFlowTakesOverEachOfItsProductFlows) {
   a->LinkTo(b);
-  for (int count = 0; count < 2; ++count) a->CreateProductOutput({})->LinkTo(b->CreateProductInput({}));
+  for (int count = 0; count < 2; ++count)
+    a->CreateProductOutput({})->LinkTo(b->CreateProductInput({}));
   Clipboard::Copy({target});
   ObjectList pasted = Clipboard::PasteInto(ContainerOf(a));
   ZEMICutAndPastable_var(FlowFrom(a))->Paste(pasted, nullptr, nullptr);
@@ -254,7 +259,8 @@ TEST_F(Paste, ADescriptionStandsForWhatItDescribes) {
 
   objects = {AddCatalogDescription(*catalog, "Root", model.root)};
   ObjectList targets{target};
-  const ObjectList pasted = ZEMICutAndPastable_var(ContainerOf(target))->Paste(objects, &targets, format);
+  const ObjectList pasted =
+      ZEMICutAndPastable_var(ContainerOf(target))->Paste(objects, &targets, format);
   ASSERT_EQ(Children(target), pasted);
   EXPECT_EQ(Children(pasted[1]).Size(), 1);
   EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(pasted[1]));
@@ -280,7 +286,7 @@ TEST_F(Paste, ALongChainIsCopiedWholeAndInOrder) {
   constexpr int kLength = 5'000;
   ObjectList chain{b};
   while (chain.Size() < kLength) {
-    chain.Append(Activity(chain[chain.Size()])->CreateNextActivity("PhysicalActivity"));
+    chain.Append(Activity(Last(chain))->CreateNextActivity("PhysicalActivity"));
   }
   Clipboard::Copy(chain);
   const ObjectList pasted = Clipboard::Paste({target});

@@ -28,7 +28,6 @@
 namespace zenthra::test {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 using Activity = ZEMIQPFFlowMgt_var;
 using Clipboard = ZEMCCP_Actor;
@@ -40,7 +39,9 @@ inline Activity Add(ObjectRef father, const char* label, const char* type = "Phy
   return child;
 }
 
-/// A document with one process.
+inline ZEMBaseUnknown_var Last(const ObjectList& list) { return list[list.Size()]; }
+
+/// A new document, and a new process in it.
 struct Process {
   explicit Process(const char* rootType = "") {
     ZEMDocumentServices::New("ZEMProcess", document);
@@ -51,11 +52,11 @@ struct Process {
   /// Both give the new instance.
   ZEMIProduct_var AddItem(const ZEMIProduct_var& product) const {
     contexts->AddProducts(product);
-    return *Reversed(Take(contexts->GetProducts())).begin();
+    return Last(Take(contexts->GetProducts()));
   }
   ZEMIProduct_var AddResource(const ZEMIProduct_var& product) const {
     contexts->AddResources(product);
-    return *Reversed(Take(contexts->GetResources())).begin();
+    return Last(Take(contexts->GetResources()));
   }
 
   std::size_t CountFeatures() const {
@@ -71,7 +72,13 @@ struct Process {
 inline ObjectList Children(ObjectRef father, const char* type = "PhysicalActivity") {
   return Take(As<ZEMIQPFChildManagement>(father)->GetChildren(type));
 }
-inline ObjectList Next(ObjectRef activity) { return Neighbours(activity, CFForward); }
+inline ZEMBaseUnknown_var Father(const ZEMIQPFAbstractActivity_var& activity) {
+  return activity->GetFatherActivity();
+}
+inline ZEMUnicodeString Label(const ZEMIQPFAbstractActivity_var& activity) {
+  return activity ? activity->GetLabel() : "";
+}
+inline ObjectList Next(const Activity& activity) { return activity->GetNextActivities(""); }
 inline ObjectList Consumers(const Activity& activity) {
   return activity->GetNextProductActivities({});
 }
@@ -88,6 +95,12 @@ inline int CountProductFlows(ObjectRef holder) {
 inline void Assign(const ZEMBaseUnknown_var& activity, const ZEMIQPFItem_var& item,
                    ZEMQPFAssignmentType type = ZEMIQPFItemMgt::Plain) {
   ASSERT_EQ(AssignItem(item, activity, type), S_OK);
+}
+/// A new output with a default item.
+inline ZEMIQPFProductIO_var Produce(const Activity& activity, const ZEMIQPFItem_var& item) {
+  const ZEMIQPFProductIO_var output = activity->CreateProductOutput(item);
+  output->SetDefaultItem(item);
+  return output;
 }
 inline ObjectList Items(ObjectRef activity, ZEMQPFAssignmentType type = ZEMIQPFItemMgt::Processed) {
   return Take(As<ZEMIQPFItemMgt>(activity)->GetItems("Item", type));

@@ -101,7 +101,7 @@ TEST_F(Relink, AProductIsBroughtInOnceAndThenReusedWithOneWarning) {
   };
 
   pasteAndExpectUnder(1);
-  EXPECT_THAT(dialogs, IsEmpty());
+  EXPECT_THAT(dialogs, ElementsAre());
   pasteAndExpectUnder(1);
   EXPECT_THAT(dialogs, ElementsAre(testing::MatchesRegex("Paste Warning\n.*not copied: Car.1")));
   ZEMIQPFTreeTabSettingAtt2_var(ZEMInstantiateComponent("ZEMQPFTreeTabSettingCtrl"))
@@ -118,14 +118,13 @@ TEST_F(Relink, ALinkThatCannotBeResolvedIsReportedAfterThePaste) {
   As<ZEMIQPFItemMgt>(a)->AddItem(loose);
   Clipboard::Copy({a});
 
-  EXPECT_THAT(Thrown("QPF_I"),
-              ElementsAre("CCPReLinkError",
-                          "\nNo match were found in the current document for :\n"
-                          "  => P1 used by Activity (unknown) as an item.\n"));
+  EXPECT_THAT(Thrown("QPF_I"), ElementsAre("CCPReLinkError",
+                                           "\nNo match were found in the current document for :\n"
+                                           "  => P1 used by Activity (unknown) as an item.\n"));
   EXPECT_EQ(Items(Children(target.root)[1]), ObjectList{loose});
   EXPECT_EQ(ZEMPrivateProcessUtilities::ccp_stage, kPastingFiltered);
   EXPECT_FALSE(ZEMEQPFCCPLinkResolver::GetResolver(target.document.get()));
-  EXPECT_THAT(Thrown("QPFI_I"), IsEmpty());
+  EXPECT_THAT(Thrown("QPFI_I"), ElementsAre());
 }
 
 TEST_F(Relink, AProductThatOnlyTheSourceHasCannotBeBroughtIn) {
@@ -135,7 +134,7 @@ TEST_F(Relink, AProductThatOnlyTheSourceHasCannotBeBroughtIn) {
 }
 
 TEST_F(Relink, OutputsAreRelinkedContextsDroppedAndPostActionsRun) {
-  a->CreateProductOutput(wheel);
+  Produce(a, wheel);
   Assign(a, car);
   Use(a, source.AddResource(NewProduct("Robot")));
   As<ZEMIQPFActivity3DContext>(a)->Add3DContext(car.get());
@@ -145,8 +144,9 @@ TEST_F(Relink, OutputsAreRelinkedContextsDroppedAndPostActionsRun) {
 
   const Activity copy = Clipboard::Paste({target.root}, "QPF_IR")[1];
   EXPECT_EQ(CountingPostAction::calls, 2);
-  EXPECT_THAT(target.document->ListLinkedFeatures(*ContainerOf(copy)), IsEmpty());
-  const ZEMIProduct_var made = ZEMIQPFProductIO_var(copy->GetProductOutputs({})[1])->GetDefaultItem();
+  EXPECT_THAT(target.document->ListLinkedFeatures(*ContainerOf(copy)), ElementsAre());
+  const ZEMIProduct_var made =
+      ZEMIQPFProductIO_var(copy->GetProductOutputs({})[1])->GetDefaultItem();
   EXPECT_EQ(made->GetFatherProduct(), Items(copy)[1]);
 }
 
@@ -186,7 +186,8 @@ TEST_F(Relink, OnlyTheTopOfAMatchMayHaveAnotherName) {
   const ZEMIProduct_var otherWheel = other->ListChildren()[1];
   const auto find = [&](const ZEMIProduct_var& product, ZEMProcessCopyServices::MatchScope scope) {
     ZEMIProduct_var match;
-    ZEMProcessCopyServices::FindMatchingProduct(product.get(), other, nullptr, Out(match), scope, 0);
+    ZEMProcessCopyServices::FindMatchingProduct(product.get(), other, nullptr, Out(match), scope,
+                                                0);
     return match;
   };
   const auto findInTarget = [&](ZEMQPFLinkKind kind) {
@@ -220,9 +221,9 @@ TEST_P(EveryFormat, KeepsWhatItsOptionsSayAndLeavesTheSourceAlone) {
   save(part, "part.ZEMProduct");
   save(robot, "robot.ZEMProduct");
 
-  for (const std::string name : {"QPFProcessCont", "QPF_I", "QPF_R", "QPF_IR", "QPFI_I", "QPFI_R",
-                                 "QPFI_IR", "QPFL", "QPFL_I", "QPFL_R", "QPFL_IR", "QPFIL_I",
-                                 "QPFIL_R", "QPFIL_IR"}) {
+  for (const std::string name :
+       {"QPFProcessCont", "QPF_I", "QPF_R", "QPF_IR", "QPFI_I", "QPFI_R", "QPFI_IR", "QPFL",
+        "QPFL_I", "QPFL_R", "QPFL_IR", "QPFIL_I", "QPFIL_R", "QPFIL_IR"}) {
     SCOPED_TRACE(name);
     const std::string suffix = name.substr(std::min(name.find('_'), name.size()));
     const bool keepsItems = suffix.find('I') != std::string::npos;
@@ -251,21 +252,22 @@ TEST_P(EveryFormat, KeepsWhatItsOptionsSayAndLeavesTheSourceAlone) {
     }
 
     const auto check = [&](const ZEMIQPFProcessContainer_var& contexts) {
-      const ObjectList tops = Children(Take(contexts->GetAllRootActivities())[1]);
-      const ZEMBaseUnknown_var copy = Children(Children(tops[tops.Size()])[1])[1];
+      const ObjectList tops = Children(Last(Take(contexts->GetAllRootActivities())));
+      const ZEMBaseUnknown_var copy = Children(Children(Last(tops))[1])[1];
       EXPECT_EQ(Items(copy), keepsItems ? Take(contexts->GetProducts()) : ObjectList());
       EXPECT_EQ(Items(copy).Size(), keepsItems);
       const ObjectList resources = Resources(copy, LinkType::Process_Runs_On_Resource);
       EXPECT_EQ(resources, keepsResources ? Take(contexts->GetResources()) : ObjectList());
       EXPECT_EQ(resources.Size(), keepsResources);
-      EXPECT_EQ(LabelOf(FeatureOf(copy).GetSpecObject(Keys::GetKeyActivityCopyPasteSource)),
+      EXPECT_EQ(Label(FeatureOf(copy).GetSpecObject(Keys::GetKeyActivityCopyPasteSource)),
                 isLinked ? "Step" : "");
     };
     check(target.contexts);
     save(target.root, name + ".ZEMProcess");
     ZEMDocumentServices::Remove(*target.document);
     ZEMDocument_var loaded;
-    ASSERT_EQ(ZEMDocumentServices::OpenDocument(directory.Path(name + ".ZEMProcess"), loaded), S_OK);
+    ASSERT_EQ(ZEMDocumentServices::OpenDocument(directory.Path(name + ".ZEMProcess"), loaded),
+              S_OK);
     check(loaded->GetRootContainer());
   }
 }

@@ -2,8 +2,8 @@
 #include "ccp/ZEMQPFReparentService.h"
 #include "foundation/ZEMQPFActivityNotification.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
+#include "foundation/interfaces/ZEMIQPFPosition_Object.h"
 #include "platform/process_interfaces/ZEMIPcsPosition.h"
-#include "platform/process_interfaces/ZEMIQPFPosition_Object.h"
 #include "tests/ccp/Processes.h"
 #include "tests/support/Sandbox.h"
 
@@ -51,7 +51,7 @@ TEST_F(Reparent, AnActivityLeavesItsChainAndIsPutBack) {
       dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [&](const auto& call) {
         kinds.push_back(As<ZEMQPFActivityNotification>(call.notification)->GetNotificationKind());
       });
-  EXPECT_THAT(Move({b}, t), IsEmpty());
+  EXPECT_THAT(Move({b}, t), ElementsAre());
   dispatcher->RemoveCallback(callback);
   const int ofTheMove[] = {QPFSonModified, QPFActivityModified, QPFActivityInserted};
   EXPECT_FALSE(std::ranges::search(kinds, ofTheMove).empty()) << testing::PrintToString(kinds);
@@ -60,15 +60,16 @@ TEST_F(Reparent, AnActivityLeavesItsChainAndIsPutBack) {
 
   EXPECT_THAT(Move({t}, b), ElementsAre(ParentIsDescendant));
   EXPECT_THAT(Move({t}, t), ElementsAre(BreaksPrecedence));
-  EXPECT_THAT(RefusalCodes(), IsEmpty());
+  EXPECT_THAT(RefusalCodes(), ElementsAre());
 
-  for (int count = 0; count < 2; ++count) a->CreateProductOutput({})->LinkTo(c->CreateProductInput({}));
+  for (int count = 0; count < 2; ++count)
+    a->CreateProductOutput({})->LinkTo(c->CreateProductInput({}));
   EXPECT_EQ(Insert(b, FlowFrom(a)), S_OK);
-  EXPECT_EQ(PhysicalAlong(a, CFForward), (ObjectList{a, b, c}));
   EXPECT_EQ(Next(a), ObjectList{b});
+  EXPECT_EQ(Next(b), ObjectList{c});
   EXPECT_EQ(Consumers(a), (ObjectList{b, b}));
   EXPECT_EQ(Consumers(b), (ObjectList{c, c}));
-  EXPECT_THAT(Children(t), IsEmpty());
+  EXPECT_THAT(Children(t), ElementsAre());
 }
 
 TEST_F(Reparent, AnActivityNeverGoesIntoItself) {
@@ -76,7 +77,7 @@ TEST_F(Reparent, AnActivityNeverGoesIntoItself) {
   As<ZEMIQPFChildManagement>(b)->AddChild(shared);
   EXPECT_EQ(Service::ReparentActivity(a, a), S_FALSE);
   EXPECT_EQ(Service::ReparentActivity(a, Add(shared, "Below")), S_FALSE);
-  EXPECT_EQ(FatherActivityOf(a), process.root);
+  EXPECT_EQ(Father(a), process.root);
 }
 
 TEST_F(Reparent, ARefusedMoveKeepsAllFlows) {
@@ -106,7 +107,7 @@ TEST_F(Reparent, NothingThatTheParentWaitsForMayGoUnderIt) {
   EXPECT_THAT(Move({a}, Add(t, "InT")), ElementsAre(BreaksPrecedence));
   {
     const ScopedEnvironment onlyPrecedence("DISABLE_START_END_CONSTRAINTS", "TRUE");
-    EXPECT_THAT(Move({a}, t), IsEmpty());
+    EXPECT_THAT(Move({a}, t), ElementsAre());
   }
 }
 
@@ -128,16 +129,16 @@ TEST(ReparentOrganised, ASubtreeChangesItsProcessAsAWhole) {
   const Activity station = Add(first, "Station");
   const Activity step = Add(station, "Step");
 
-  EXPECT_THAT(Move({station}, second), IsEmpty());
+  EXPECT_THAT(Move({station}, second), ElementsAre());
   EXPECT_EQ(second, FatherOf(step));
   RemoveObject(first);
 
   EXPECT_EQ(Service::ReparentActivity(shop, second), S_FALSE);
-  EXPECT_THAT(Move({station}, shop), IsEmpty());
+  EXPECT_THAT(Move({station}, shop), ElementsAre());
   EXPECT_EQ(shop, FatherOf(station));
   EXPECT_EQ(station, FatherOf(step));
   EXPECT_EQ(Children(station, "Start").Size() + Children(station, "Stop").Size(), 2);
-  EXPECT_THAT(Children(second), IsEmpty());
+  EXPECT_THAT(Children(second), ElementsAre());
 
   EXPECT_EQ(Service::ReparentActivityUnderOrgProcess(step, Process("OrgProcess").root), E_FAIL);
   EXPECT_EQ(Service::ReparentActivityUnderOrgProcess(step, shop), S_OK);
@@ -183,7 +184,7 @@ TEST_F(ReparentResource, AllUsesGoOverToTheCopy) {
   EXPECT_EQ(MoveUnder(copy, cell), S_FALSE);
 
   ASSERT_EQ(MoveUnder(copiedTool[1], cell), S_OK);
-  EXPECT_THAT(copy->ListChildren(), IsEmpty());
+  EXPECT_THAT(copy->ListChildren(), ElementsAre());
   EXPECT_EQ(Resources(elsewhere), ObjectList{cell->ListChildren()[3]});
 }
 

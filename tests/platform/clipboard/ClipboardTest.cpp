@@ -12,7 +12,6 @@ namespace zenthra::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class Clipboard : public testing::Test {
  protected:
@@ -84,9 +83,9 @@ TEST_F(Clipboard, ACutOutlivesItsDocumentAndCanBePastedAgainAndAgain) {
   EXPECT_TRUE(ZEMClipIsDocSource(outside->GetDocument()));
   EXPECT_FALSE(ZEMClipIsDocSource(other.document.get()));
 
-  EXPECT_THAT(ZEMCCP_Actor::PasteInto(other.container, "NoSuchFormat"), IsEmpty());
+  EXPECT_THAT(ZEMCCP_Actor::PasteInto(other.container, "NoSuchFormat"), ElementsAre());
   ZEMCCP_Actor::Clear();
-  EXPECT_THAT(PasteInto(other), IsEmpty());
+  EXPECT_THAT(PasteInto(other), ElementsAre());
   EXPECT_EQ(other.container->CountFeatures(), 4);
 }
 
@@ -116,7 +115,7 @@ TEST(ProductClipboard, ADraggedProductKeepsItsNamePartsAndPlacement) {
   robot->SetInstanceName("Welder");
   ZEMIMovable_var(robot)->SetPosition(Placement(90, 1, 2, 3));
 
-  EXPECT_THAT(ZEMCCP_Actor::Drag({cell}, {cell}), IsEmpty());
+  EXPECT_THAT(ZEMCCP_Actor::Drag({cell}, {cell}), ElementsAre());
   const ZEMIMovable_var moved = ZEMCCP_Actor::Drag({robot}, {cell}).FirstOrEmpty();
 
   EXPECT_THAT(InstanceNames(line->ListAllChildren()), ElementsAre("Cell.1", "Welder", "Tool.1"));
