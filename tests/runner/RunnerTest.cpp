@@ -70,5 +70,37 @@ TEST_F(Runner, TellsScriptErrorsFromWrongUsage) {
   }
 }
 
+TEST_F(Runner, TheAssemblyExamplePrintsThePlanThatItSaved) {
+  const auto [status, output, errors] = Run("'" + kExamples + "/assembly.lua' saved.ZEMProcess");
+  EXPECT_EQ(status, 0) << errors;
+  EXPECT_EQ(output,
+            "Process\n"
+            "  Clamp the housing: 10 s, Housing.1\n"
+            "  Fit the rotor\n"
+            "    Press in the bearing: 15 s, Bearing.1, with Press.1\n"
+            "    Insert the shaft: 8 s, Shaft.1\n"
+            "  Bolt on the cover: 20 s, Cover.1, with Wrench.1\n");
+  EXPECT_NE(ContentOf(_directory.Path("saved.ZEMProcess")), "");
+}
+
+TEST_F(Runner, TheIdentifierExampleNumbersNewActivities) {
+  _directory.Write("plan.lua", R"(
+    Application.SettingControllers:Item("ZEMQPFLibTabSettingCtrl"):SetProcessIDScript(arg[1])
+    local function Add(father)
+      local child = father:CreateChild("PhysicalActivity")
+      io.write(child.ProcessID, " ")
+      return child
+    end
+    local process = Application.Documents:Add("ZEMProcess"):GetItem("Process")
+    Add(process)
+    local second = Add(process)
+    Add(second)
+    Add(second)
+    Add(process))");
+  const auto [status, output, errors] = Run("plan.lua '" + kExamples + "/identifiers.lua'");
+  EXPECT_EQ(status, 0) << errors;
+  EXPECT_EQ(output, "OP10 OP20 OP20.10 OP20.20 OP30 ");
+}
+
 }  // namespace
 }  // namespace zenthra::test
