@@ -153,5 +153,28 @@ TEST_F(ScriptObjects, FormulasJoinThePublishedParameters) {
        IDispatch_var(ScriptRelationsOf({}))});
 }
 
+TEST_F(ScriptObjects, AFormulaBetweenActivitiesOutlivesASave) {
+  Run(R"(
+    local document, path = documents:Add("ZEMProcess"), dir .. "/plan.ZEMProcess"
+    local process = document:GetItem("Process")
+    local mark, drill = process:CreateChild("PhysicalActivity"), process:CreateChild("PhysicalActivity")
+    mark.Name, drill.Name = "Mark", "Drill"
+    mark:AddAttr("Holes", 0, "4")
+    drill.Relations:CreateFormula("Time", drill.Parameters:Item("newSpecifiedCT"),
+                                  {mark.Parameters:Item("Holes")}, "a1 * 3")
+    assert(drill.CycleTime == 12)
+    document:SaveAs(path)
+    document:Close()
+
+    process = documents:Open(path):GetItem("Process")
+    process:GetItem("Mark").Parameters:Item("Holes").Value = 5
+    drill = process:GetItem("Drill")
+    assert(drill.CycleTime == 15 and #drill.Relations == 1)
+    local time = drill.Parameters:Item("newSpecifiedCT")
+    process.ChildrenActivities:Remove("Drill")
+    refused("removed", function() return time.Value end)
+    process:GetItem("Mark").Parameters:Item("Holes").Value = 6)");
+}
+
 }  // namespace
 }  // namespace zenthra::test
