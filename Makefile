@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build test setup format check-format clean
+.PHONY: build test run setup format check-format clean
 
 build: setup
 	cmake --preset $(PRESET)
@@ -12,6 +12,11 @@ build: setup
 
 test: build
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+run: setup
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target gearbox
+	build/$(PRESET)/examples/gearbox build/gearbox
 
 setup:
 	@scripts/install-packages
