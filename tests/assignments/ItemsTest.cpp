@@ -179,6 +179,20 @@ TEST_F(Items, UsedItemsComeFromAllThatPrecedes) {
   EXPECT_EQ(process->HasItemAssigned(As<ZEMIQPFItem>(t), Attach), S_OK);
 }
 
+TEST_F(Items, UsedItemsAreFoundAlongALongRowOfDiamonds) {
+  const auto p = NewItem("P");
+  auto join = NewActivity();
+  Assign(join, p, Plain);
+  for (int i = 0; i < 2000; ++i) {
+    const auto fork = std::exchange(join, NewActivity());
+    for (const auto& branch : {NewActivity(), NewActivity()}) {
+      Link(fork, branch);
+      Link(branch, join);
+    }
+  }
+  EXPECT_THAT(UsedItems(join), ElementsAre(p));
+}
+
 TEST_F(Items, TheSearchEndsInDocumentsThatDetailEachOther) {
   ZEMDocument_var other;
   ZEMDocumentServices::New("ZEMProcess", other);
