@@ -1,0 +1,125 @@
+// The scripting collections of activities.
+
+#include "platform/process_interfaces/ZEMIAActivities.h"
+#include "tests/scripting/ScriptedProcess.h"
+
+namespace zenthra::test {
+namespace {
+
+using ScriptedCollections = ScriptedProcess;
+
+TEST_F(ScriptedCollections, AnIndexIsAWholeNumberOrAnExactLabel) {
+  Add(root, "A");
+  const IDispatch_var children = Get(root, "get_ChildrenActivities");
+  const VARIANT found[] = {std::int16_t{2}, std::uint16_t{2}, 2, 2u, "A"};
+  for (const VARIANT& index : found) EXPECT_EQ(Get(children, "Item", index), a) << index.ToText();
+  const VARIANT missed[] = {0, -1, 6, 4294967295u, 2.0, VARIANT(true), VARIANT(), "", "a"};
+  for (const VARIANT& index : missed) {
+    EXPECT_EQ(Call(children, "Item", index).result, E_FAIL) << index.ToText();
+  }
+  EXPECT_EQ(Call(children, "Item", VARIANT::Unreadable()).result, E_INVALIDARG);
+  EXPECT_EQ(Get(children, "GetItem", "A"), a);
+}
+
+TEST_F(ScriptedCollections, LogicalChildrenAreCountedButEnumeratedAsNull) {
+  const ZEMIAChildrenActivities_var children = root;
+  ZEMBaseUnknown_var enumerator;
+  ASSERT_EQ(children->get__NewEnum(Out(enumerator)), S_OK);
+  std::vector<IDispatch_var> yielded;
+  for (IDispatch_var next; As<ZEMEnumDisp>(enumerator)->Next(next);) yielded.push_back(next);
+  EXPECT_THAT(yielded, testing::ElementsAre(IDispatch_var(), a, IDispatch_var(), b));
+  EXPECT_EQ(Count(children), 4);
+}
+
+TEST_F(ScriptedCollections, TheChildrenFollowEveryChange) {
+  Script(R"(
+    local children = root.ChildrenActivities
+    local function listed() return children:Item(#children).Name .. " " .. #children end
+    assert(listed() == "B 4" and children.Parent == root)
+    local c = root:CreateChild("PhysicalActivity")
+    c.Name = "C"
+    assert(listed() == "C 5")
+    c:CreateLink(b); b:CreateLink(a)
+    assert(names(children) == "C B A", names(children))
+    refused("Remove", function() children:Remove("D") end)
+    refused("Add", function() children:Add(c) end)
+    children:Remove("B")
+    assert(names(children) == "C A" and #children == 4)
+    refused("removed", function() return b.Name end))");
+}
+
+TEST_F(ScriptedCollections, AnActivityMovesOnlyWithoutFlowsAndNeverBelowItself) {
+  EXPECT_EQ(Call(a, "CreateLink", b).result, S_OK);
+  EXPECT_EQ(Call(a, "CreateLink", b).result, kDoesNotApply);
+  EXPECT_EQ(Count(Get(b, "get_PreviousCFActivities")), 1);
+  EXPECT_EQ(Count(Get(b, "get_PreviousPRFActivities")), 1);
+
+  const IDispatch_var underA = Get(a, "get_ChildrenActivities");
+  EXPECT_EQ(Call(underA, "MoveHere", VARIANT()).result, kDoesNotApply);
+  EXPECT_EQ(Call(underA, "MoveHere", b).result, S_FALSE);
+  EXPECT_EQ(Call(a, "RemoveLink", b).result, S_OK);
+  EXPECT_EQ(Call(underA, "MoveHere", b).result, S_OK);
+  EXPECT_EQ(Get(b, "get_Parent"), a);
+  EXPECT_EQ(Get(underA, "Item", "B"), b);
+  EXPECT_EQ(Call(Get(b, "get_ChildrenActivities"), "MoveHere", a).result, S_FALSE);
+  EXPECT_EQ(Get(a, "get_Parent"), root);
+}
+
+TEST_F(ScriptedCollections, EachFlowCollectionRemovesItsOwnKindOfFlow) {
+  Script(R"(
+    local function flows()
+      return table.concat({names(a.NextCFActivities), names(b.PreviousCFActivities),
+                           names(a.NextPRFActivities), names(b.PreviousPRFActivities)}, ",")
+    end
+    for _, case in ipairs {{a.NextCFActivities, "B", ",,B,A"}, {b.PreviousCFActivities, "A", ",,B,A"},
+                           {a.NextPRFActivities, "B", "B,A,,"}, {b.PreviousPRFActivities, "A", "B,A,,"}} do
+      a:CreateLink(b)
+      assert(flows() == "B,A,B,A", flows())
+      case[1]:Remove(1)  -- The father's first child is its start node.
+      assert(flows() == "B,A,B,A", flows())
+      case[1]:Remove(case[2])
+      assert(flows() == case[3], flows())
+      a:RemoveLink(b)
+    end
+    refused("Remove", function() root.NextCFActivities:Remove(1) end))");
+}
+
+TEST_F(ScriptedCollections, OnlyAPossiblePrecedenceIsAdded) {
+  Script(R"(
+    local before = b.PrecedenceActivities
+    assert(b.PossiblePrecedenceActivities:Item("A") == a)
+    before:Add(a)
+    before:Add(a)
+    assert(names(before) == "A" and before.Parent == b)
+    refused("Add", function() a.PrecedenceActivities:Add(b) end)
+    refused("Add", function() before:Add(nil) end)
+    refused("Remove", function() before:Remove("B") end)
+    before:Remove("A")
+    assert(#before == 0)
+    local none = root.ChildrenActivities:Item(1).PrecedenceActivities
+    assert(#none == 0)
+    refused("Each", function() none:Each() end))");
+}
+
+TEST_F(ScriptedCollections, ARefusedConstraintIsAFailure) {
+  Script(R"(
+    local starts = b:GetActivityConstraints(1)
+    b:AddActivityConstraint(a, 1)
+    b:AddActivityConstraint(a, 1)
+    assert(names(starts) == "A" and starts:Item(1) == a and starts:GetItem("A") == a)
+    assert(#b:GetActivityConstraints(2) == 0 and #b:GetActivityConstraints(7) == 1)
+    refused("invalid argument", function() starts:Item("A") end)
+    refused("failed", function() b:AddActivityConstraint(a, 2) end)
+    refused("failed", function() a:AddActivityConstraint(b, 7) end)
+    refused("failed", function() a:AddActivityConstraint(nil, 0) end)
+    b:RemoveActivityConstraint(a, 1)
+    assert(#starts == 0 and starts.Parent == b)
+
+    local start = root.ChildrenActivities:Item(1)
+    start:AddActivityConstraint(a, 0)
+    assert(names(start:GetActivityConstraints(0)) == "")
+    refused("Parent", function() return start:GetActivityConstraints(0).Parent end))");
+}
+
+}  // namespace
+}  // namespace zenthra::test
