@@ -72,12 +72,17 @@ class ZEMIAProductsImpl : public ListedCollection<ZEMIAProducts, ZEMIAProduct> {
   }
 
  private:
-  ZEMIProduct& Father() const { return *As<ZEMIProduct>(this); }
+  /// Scripts reach the list products of a process as references, but its items and resources are
+  /// the occurrences below their instances. So such a reference shows those.
+  ZEMIProduct& Father() const {
+    const auto lists = Answering<ZEMIPrdGhost>(FeatureOf(this).ListInstances());
+    return *As<ZEMIProduct>(lists.empty() ? ObjectRef(this) : ObjectRef(lists.front()));
+  }
 
   ObjectList Elements() override { return Father().ListChildren(); }
   int Size() override { return Father().GetChildrenCount(); }
   ZEMBaseUnknown_var At(int position) override {
-    ZEMSpecObject& father = FeatureOf(this);
+    ZEMSpecObject& father = FeatureOf(&Father());
     return father.GetSpecObject(ZEMPrdModelAccess::GetKeyComponents(&father), position);
   }
 };

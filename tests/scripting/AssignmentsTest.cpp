@@ -63,8 +63,9 @@ TEST_F(ScriptedAssignments, SomeTypesOfActivityRefuseAssignments) {
     library:SaveAs(dir .. "/Types.act"))");
   const ZEMIQPFActivityTypeFactory_var types =
       ZEMSession::GetPtrSession()->Documents().back()->GetRootContainer();
-  ASSERT_TRUE(types->CreateActivityType("HOVBehavior", ZEMIQPFActivityType_var()));
-  ASSERT_TRUE(types->CreateActivityType("AssemblyOperation", ZEMIQPFActivityType_var()));
+  const ZEMUnicodeString base = "PhysicalActivity";
+  ASSERT_TRUE(types->CreateActivityType("HOVBehavior", &base));
+  ASSERT_TRUE(types->CreateActivityType("AssemblyOperation", &base));
   Script(R"(
     document:OpenActivityLibrary(dir .. "/Types.act")
     local p = document:GetItem("Item").Products:Item("P.1")

@@ -1,6 +1,8 @@
 // The scripting collections of activities.
 
+#include "ccp/ZEMQPFReparentService.h"
 #include "platform/process_interfaces/ZEMIAActivities.h"
+#include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "tests/scripting/ScriptedProcess.h"
 
 namespace zenthra::test {
@@ -63,6 +65,29 @@ TEST_F(ScriptedCollections, AnActivityMovesOnlyWithoutFlowsAndNeverBelowItself) 
   EXPECT_EQ(Get(underA, "Item", "B"), b);
   EXPECT_EQ(Call(Get(b, "get_ChildrenActivities"), "MoveHere", a).result, S_FALSE);
   EXPECT_EQ(Get(a, "get_Parent"), root);
+}
+
+TEST_F(ScriptedCollections, TheIdentifierScriptRunsForAReparentingButNotForMoveHere) {
+  const std::string script = _directory.Write("ids.lua", R"(
+    function OnActivityCreate(activity)
+      assert(activity.Parent.Name ~= "B")
+      return "new in " .. activity.Parent.Name
+    end
+    function OnActivityMove(activity) return "moved to " .. activity.Parent.Name end)");
+  Script(R"(
+    Application.SettingControllers:Item("ZEMQPFLibTabSettingCtrl"):SetProcessIDScript(")" +
+         script + R"(")
+    local c, unnamed = root:CreateChild("PhysicalActivity"), b:CreateChild("PhysicalActivity")
+    assert(c.ProcessID == "new in Process" and unnamed.ProcessID == unnamed.Name)
+    c.Name = "C"
+    a.ChildrenActivities:MoveHere(c)
+    assert(c.Parent == a and c.ProcessID == "new in Process"))");
+
+  const IDispatch_var c = Get(a, "GetItem", "C");
+  ObjectList moved{c};
+  ZEMIQPFChildManagement_var parent = b;
+  ASSERT_EQ(ZEMQPFReparentService::ReparentActivityList(moved, parent), S_OK);
+  EXPECT_EQ(Call(c, "get_ProcessID").value.ToText(), "moved to B");
 }
 
 TEST_F(ScriptedCollections, EachFlowCollectionRemovesItsOwnKindOfFlow) {

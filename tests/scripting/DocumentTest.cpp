@@ -22,6 +22,14 @@ TEST_F(ScriptedDocument, AProcessIsFoundBeforeAListProduct) {
     document:OpenActivityLibrary(dir .. "/Missing.act"))");
 }
 
+TEST_F(ScriptedDocument, TheListProductsShowTheVeryProductsOfTheProcess) {
+  const ZEMIQPFProcessContainer_var container = As<ZEMDocument>(document)->GetRootContainer();
+  const IDispatch_var bolt = NewProduct("Item", "Bolt");
+  EXPECT_EQ(Take(container->GetProducts()), ObjectList{bolt});
+  Script(R"(local products = document:GetItem("Item").Products; products:Remove(products:Item(1)))");
+  EXPECT_TRUE(Take(container->GetProducts()).empty());
+}
+
 class ScriptedPositions : public ScriptedProcess {
  protected:
   void Script(const std::string& body) {
