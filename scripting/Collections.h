@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -12,6 +13,14 @@
 #include "platform/scripting/ZEMIABase.h"
 
 namespace zenthra {
+
+/// A new array for EnumFromArray, whose entries the caller fills.
+[[nodiscard]] ZEM_EXPORT IUnknown** ArrayOfIUnknown(int count);
+
+/// A new enumerator that yields the entries as a scripting interface. It takes over the array and
+/// the reference of each entry that is not null, and sets `ioArray` to null.
+[[nodiscard]] ZEM_EXPORT IUnknown* EnumFromArray(IUnknown**& ioArray, const IID& interface,
+                                                 int count);
 
 /// The first element of that name, or null. The empty name is nobody's.
 template <class Range, class NameOf>
@@ -63,9 +72,12 @@ HRESULT CountOf(const Range& elements, int& oCount) {
 /// The operation `get__NewEnum`. An element that does not answer `Required` is yielded as null.
 template <class Interface, class Required = ZEMBaseUnknown, class Range>
 HRESULT EnumeratorOf(const Range& elements, IUnknown*& oEnumerator) {
-  ObjectList entries;
-  for (const auto& element : elements) entries.Append(As<Required>(element));
-  oEnumerator = Make<ZEMEnumDisp>(std::move(entries), Interface::MetaObject()).Detach();
+  const int count = static_cast<int>(std::ranges::distance(elements));
+  IUnknown** entries = ArrayOfIUnknown(count);
+  std::ranges::transform(elements, entries, [](ObjectRef element) {
+    return ZEMBaseUnknown_var(As<Required>(element)).Detach();
+  });
+  oEnumerator = EnumFromArray(entries, Interface::ClassId(), count);
   return S_OK;
 }
 

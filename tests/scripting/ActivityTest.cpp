@@ -67,10 +67,9 @@ TEST_F(ScriptedActivity, ReadsAndWritesTheModel) {
 TEST_F(ScriptedActivity, ALogicalActivityRefusesWhatOnlyAPhysicalOneHas) {
   const IDispatch_var start = Start();
   ASSERT_EQ(Call(start, "get_Type").value.ToText(), "Start");
-  for (const char* getter :
-       {"get_CycleTime", "get_CalculatedCycleTime", "get_CalculatedBeginTime", "get_EndDate",
-        "get_AttrCount", "get_ChildrenActivities", "get_Items", "get_Outputs", "get_Resources",
-        "get_Relations"}) {
+  for (const char* getter : {"get_CycleTime", "get_CalculatedCycleTime", "get_CalculatedBeginTime",
+                             "get_EndDate", "get_AttrCount", "get_ChildrenActivities", "get_Items",
+                             "get_Outputs", "get_Resources", "get_Relations"}) {
     const Reply reply = Call(start, getter);
     EXPECT_EQ(reply.result, kDoesNotApply) << getter;
     EXPECT_TRUE(reply.value.IsEmpty() || reply.value.AsReal() == 0) << getter;

@@ -11,7 +11,8 @@ namespace {
 using ScriptedDocument = ScriptedProcess;
 
 TEST_F(ScriptedDocument, AProcessIsFoundBeforeAListProduct) {
-  As<ZEMIQPFProcessContainer>(As<ZEMDocument>(document)->GetRootContainer())->CreateProcess("Second");
+  As<ZEMIQPFProcessContainer>(As<ZEMDocument>(document)->GetRootContainer())
+      ->CreateProcess("Second");
   Script(R"(
     assert(document:GetItem("Item").PartNumber == "Item")
     assert(document:GetItem("Resource").PartNumber == "Resource" and document.PPRDocument == nil)
@@ -26,7 +27,8 @@ TEST_F(ScriptedDocument, TheListProductsShowTheVeryProductsOfTheProcess) {
   const ZEMIQPFProcessContainer_var container = As<ZEMDocument>(document)->GetRootContainer();
   const IDispatch_var bolt = NewProduct("Item", "Bolt");
   EXPECT_EQ(Take(container->GetProducts()), ObjectList{bolt});
-  Script(R"(local products = document:GetItem("Item").Products; products:Remove(products:Item(1)))");
+  Script(
+      R"(local products = document:GetItem("Item").Products; products:Remove(products:Item(1)))");
   EXPECT_TRUE(Take(container->GetProducts()).empty());
 }
 
