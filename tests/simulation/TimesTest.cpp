@@ -3,6 +3,7 @@
 #include <random>
 #include <set>
 
+#include "ccp/ZEMQPFReparentService.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
@@ -58,6 +59,17 @@ TEST_F(Times, AFatherTakesAsLongAsItsChildren) {
   EXPECT_THAT((std::vector{CycleTime(p), CycleTime(root)}), ElementsAre(4, 6));
   ZEMIQPFChildManagement_var(p)->RemoveAllChildren();
   EXPECT_EQ(CycleTime(root), 9);
+}
+
+TEST_F(Times, AMovedSubtreeTakesItsTimeToItsNewFather) {
+  const auto p = Add("P"), q = Add("Q"), moved = Add("Moved", 1, p), inner = Add("Inner", 6, moved);
+  Add("Staying", 2, p);
+  Chain({p, q});
+  Execute();
+  ASSERT_EQ(ZEMQPFReparentService::ReparentActivity(moved, q), S_OK);
+  EXPECT_EQ(Dynamics(moved).Size(), 1);
+  EXPECT_EQ(Dynamics(inner).Size(), 1);
+  EXPECT_THAT((std::vector{CycleTime(p), Beginning(inner), CycleTime(root)}), ElementsAre(2, 2, 8));
 }
 
 TEST_F(Times, OneOfTwoParallelFlowsKeepsThePredecessor) {
