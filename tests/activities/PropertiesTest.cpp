@@ -78,7 +78,7 @@ TEST_F(PropertiesTest, AnIdentifierThatASiblingHasIsRefusedInSilence) {
 TEST_F(PropertiesTest, TheUsersScriptGivesIdentifiers) {
   // A path of more than a thousand characters.
   std::string folder;
-  for (int i = 0; i < 6; ++i) folder += std::string(200, 'd') + "/";
+  for (int i = 0; i < 6; ++i) folder.append(200, 'd').append("/");
   std::filesystem::create_directories(directory.Path(folder));
   const ZEMIQPFLibTabSettingAtt2_var settings = ZEMInstantiateComponent("ZEMQPFLibTabSettingCtrl");
   settings->SetProcessIDScript(directory.Write(folder + "ids.lua", R"(

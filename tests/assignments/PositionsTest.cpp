@@ -163,7 +163,7 @@ TEST_F(Positions, TheDeprecatedListWarnsAtEachCall) {
   int count = 0;
   deprecated->GetNumberOfPositions(&count);
   SetDiagnosticObserver({});
-  const std::string rule = std::string(67, '*') + "\n";
+  const std::string rule = std::string(67, '*').append("\n");
   EXPECT_EQ(traced, rule + rule +
                         "YOU SHOULD NOT USE ZEMIQPFPosition_Reference but ZEMIPcsPositionMgt\n" +
                         rule + rule);
