@@ -4,7 +4,6 @@
 #include "platform/documents/ZEMDocument.h"
 #include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
 #include "platform/runtime/Binding.h"
-#include "platform/runtime/Fatal.h"
 #include "simulation/ZEMEExecution.h"
 #include "simulation/ZEMQPFSimulationContExt.h"
 
@@ -55,7 +54,6 @@ class ZEMEExecutionMgt : public ZEMIQPFExecutionMgt {
   }
 
   HRESULT RemoveExecution(ZEMIQPFExecution* execution) override {
-    ZEM_ASSERT(execution, "iExecution");
     const ZEMIContainer_var container = execution;
     auto* simulation = ZEMQPFSimulationContExt::Of(container);
     if (!simulation) return E_INVALIDARG;

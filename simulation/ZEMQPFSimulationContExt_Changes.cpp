@@ -1,5 +1,6 @@
 // How an execution follows the edits of its process.
 
+#include "foundation/ActivityTree.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/knowledge/Propagation.h"
@@ -32,6 +33,28 @@ void BeginAfter(ObjectRef dynamic, const ObjectList& predecessors) {
   const TimeRelations relations(dynamic);
   relations.WirePredecessors(DynamicsOfAll(ContainerOf(dynamic), predecessors));
   relations.UpdateBeginRelations();
+}
+
+/// Makes a dynamic activity count for the father that its activity has now, if any.
+void FollowFather(ObjectRef dynamic) {
+  const TimeRelations relations(dynamic);
+  const ZEMSpecObject_var former = relations.WiredFather();
+  Propagation::Hold([&] {
+    relations.Wire();
+    relations.UpdateRelations();
+    TimeRelations(former).UpdateCycleTimeRelations();
+    TimeRelations(relations.WiredFather()).UpdateCycleTimeRelations();
+  });
+}
+
+/// The activity, and the feeders and deliveries beside it: a first child brings them unannounced.
+ObjectList WithProductNodes(ObjectRef activity) {
+  ObjectList activities{activity.get()};
+  for (const ZEMBaseUnknown_var& father : ShowingFathers(FeatureOf(activity))) {
+    activities.AppendAll(OwnSons(FeatureOf(father), ZEMQPFStrings::Feeder));
+    activities.AppendAll(OwnSons(FeatureOf(father), ZEMQPFStrings::Deliver));
+  }
+  return activities;
 }
 
 }  // namespace
@@ -98,7 +121,9 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
 
 void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   if (!IsKindOf(inserted, ZEMQPFStrings::Activity)) return;
-  for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing({inserted.get()})) {
+  // One that is mirrored already has gained a father.
+  for (const ZEMBaseUnknown_var& dynamic : DynamicsIn(Container(), inserted)) FollowFather(dynamic);
+  for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(WithProductNodes(inserted))) {
     BuildTimeRelations(dynamic);
   }
   const ObjectList descendants = InstantiateMissing(DescendantsOf(inserted));

@@ -83,7 +83,8 @@ HRESULT ZEMEActivityExecution::AddTerm(ObjectRef other, ObjectRef state, Expecte
 
 HRESULT ZEMEActivityExecution::AddConstraint(ZEMIQPFAbstractActivity* other, const int& kind) {
   int present = All_Constraints;
-  if (kind == All_Constraints || GetConstraintType(other, &present) != S_FALSE) return E_FAIL;
+  const bool isOneKind = kind >= Precedence_Constraint && kind < All_Constraints;
+  if (!isOneKind || GetConstraintType(other, &present) != S_FALSE) return E_FAIL;
   const ZEMIQPFStateMgt_var otherStates = other;
   ObjectList* states = otherStates->GetStateParameters(kind);
   if (!states) otherStates->CreateStateParameter(kind, states);

@@ -7,6 +7,8 @@
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
+#include "platform/process_interfaces/ZEMIQPFItem.h"
+#include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "simulation/DynamicActivities.h"
 #include "tests/support/Schedule.h"
 
@@ -95,6 +97,25 @@ TEST_F(Times, RemovingAConnectorTakesItsFlowOutOfTheTimes) {
   EXPECT_EQ(Beginning(b), 0);
 }
 
+TEST_F(Times, TheProductNodesThatComeWithAFirstChildAreMirrored) {
+  a = Add("A");
+  ZEMIQPFFlowMgt_var(a)->CreateProductInput({});
+  ZEMIQPFFlowMgt_var(a)->CreateProductOutput({});
+  Execute();
+  Add("X", 2, a);
+  const ObjectList children = Take(ZEMIQPFChildManagement_var(a)->GetChildren({}));
+  ASSERT_EQ(children.Size(), 3);
+  for (const Node child : children) EXPECT_EQ(Dynamics(child).Size(), 1) << child->GetType();
+}
+
+TEST_F(Times, AnActivityThatGainsASecondFatherLengthensNeither) {
+  a = Add("A", 1), b = Add("B", 2);
+  const auto shared = Add("S", 9, a);
+  Execute();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(b)->AddChild(shared));
+  EXPECT_THAT((std::vector{CycleTime(a), CycleTime(b)}), ElementsAre(1, 2));
+}
+
 TEST_F(Times, ALoadedExecutionCatchesUpWhenItIsFound) {
   AddDiamond();
   Execute();
@@ -111,6 +132,7 @@ TEST_F(Times, ALoadedExecutionCatchesUpWhenItIsFound) {
   EXPECT_TRUE(Take(owner->GetExecutions()).empty());
   EXPECT_EQ(owner->RemoveExecutionById(u"run"), E_FAIL);
   EXPECT_EQ(owner->RemoveExecution(execution.get()), S_OK);
+  EXPECT_EQ(owner->RemoveExecution(nullptr), E_INVALIDARG);
   Add("F");
   EXPECT_EQ(ZEMIContainer_var(execution)->CountFeatures(), 0u);
 }

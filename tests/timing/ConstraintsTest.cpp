@@ -38,7 +38,7 @@ TEST_F(Constraints, AreTheTermsOfTheCondition) {
   EXPECT_THAT(Told(), ElementsAre("3 T", "41 T A", "3 T", "41 T B", "3 T", "41 T C"));
   EXPECT_EQ(ConditionOf(t), R"(a1=="Executee" and a2=="Executee" and a3=="Start")");
   EXPECT_EQ(Wait(t, a, Start_Constraint), E_FAIL);
-  EXPECT_EQ(Wait(a, b, All_Constraints), E_FAIL);
+  for (const int noKind : {-1, int{All_Constraints}, 4}) EXPECT_EQ(Wait(a, b, noKind), E_FAIL);
   EXPECT_EQ(ZEMGetLastError(ZEMIQPFFlowMgt_var(t)->LinkTo(a))->GetMsgId(), "CFERR_0001");
 
   Told();

@@ -1,0 +1,195 @@
+// What must hold for a process document, whatever has been done to it.
+
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/Connectors.h"
+#include "foundation/interfaces/ZEMIDynamicActivityMgt.h"
+#include "platform/documents/ZEMSession.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
+#include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFControlFlow.h"
+#include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
+#include "platform/process_interfaces/ZEMIQPFExecution.h"
+#include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
+#include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
+#include "platform/process_interfaces/ZEMIQPFItem.h"
+#include "platform/process_interfaces/ZEMIQPFItemMgt.h"
+#include "platform/process_interfaces/ZEMIQPFProcessConstraintsMgt.h"
+#include "platform/process_interfaces/ZEMIQPFProductFlow.h"
+#include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
+#include "platform/process_interfaces/ZEMQPFProcessConstraintType.h"
+
+namespace zenthra::test {
+
+/// Those of all the processes of the document.
+template <class Interface>
+ObjectList Members(const ZEMDocument_var& document) {
+  const ZEMIContainer_var top = document->GetRootContainer();
+  ObjectList members;
+  for (const ZEMIContainer_var& process : top->Containers()) {
+    members.AppendAll(process->ListMembers(Interface::MetaObject()));
+  }
+  return members;
+}
+
+/// The same before and after a load.
+inline std::string NameOf(ObjectRef object) {
+  auto* feature = As<ZEMSpecObject>(object);
+  if (!IsLiveFeature(object)) return !object ? "nothing" : feature ? "removed" : "no feature";
+  return feature->GetType().str() + "#" + std::to_string(feature->Container()->GetId()) + "." +
+         std::to_string(feature->GetId());
+}
+
+/// What one activity names in some way.
+using Relation = ObjectList (*)(ObjectRef activity);
+
+inline ObjectList ChildrenOf(ObjectRef activity) {
+  auto* tree = As<ZEMIQPFChildManagement>(activity);
+  return Take(tree ? tree->GetChildren("") : nullptr);
+}
+inline ObjectList Successors(ObjectRef activity) {
+  auto* flows = As<ZEMIQPFFlowMgt>(activity);
+  return flows ? flows->GetNextActivities("") : ObjectList();
+}
+inline ObjectList Predecessors(ObjectRef activity) {
+  auto* flows = As<ZEMIQPFFlowMgt>(activity);
+  return flows ? flows->GetPreviousActivities("") : ObjectList();
+}
+inline ObjectList Consumers(ObjectRef activity) {
+  auto* flows = As<ZEMIQPFFlowMgt>(activity);
+  return flows ? flows->GetNextProductActivities({}) : ObjectList();
+}
+inline ObjectList Suppliers(ObjectRef activity) {
+  auto* flows = As<ZEMIQPFFlowMgt>(activity);
+  return flows ? flows->GetPreviousProductActivities({}) : ObjectList();
+}
+inline ObjectList Awaited(ObjectRef activity) {
+  const int kind = All_Constraints;
+  ObjectList* list = nullptr;
+  auto* constraints = As<ZEMIQPFProcessConstraintsMgt>(activity);
+  if (constraints) constraints->GetConstraints(&kind, &list, nullptr);
+  return Take(list);
+}
+inline ObjectList Waiting(ObjectRef activity) {
+  ObjectList* list = nullptr;
+  auto* constraints = As<ZEMIQPFProcessConstraintsMgt>(activity);
+  if (constraints) constraints->GetConstrainedActivities(All_Constraints, &list);
+  return Take(list);
+}
+inline ObjectList ItemsOf(ObjectRef activity) {
+  auto* items = As<ZEMIQPFItemMgt>(activity);
+  return Take(items ? items->GetItems("", ZEMIQPFItemMgt::AnyAssignment) : nullptr);
+}
+inline ObjectList ResourcesOf(ObjectRef activity) {
+  auto* resources = As<ZEMIQPFResourceManagement>(activity);
+  return Take(resources ? resources->GetResources("", ZEMIQPFResourceManagement::AllLinkTypes)
+                        : nullptr);
+}
+
+inline bool HasCycle(const ObjectList& activities, Relation relation) {
+  std::map<ZEMSpecObject*, bool> isOnPath;
+  const auto leadsBack = [&](const auto& self, ObjectRef activity) -> bool {
+    const auto [entry, isNew] = isOnPath.emplace(As<ZEMSpecObject>(activity), true);
+    if (!isNew) return entry->second;
+    for (const auto& next : relation(activity)) {
+      if (self(self, next)) return true;
+    }
+    return entry->second = false;
+  };
+  return std::ranges::any_of(activities, [&](auto& each) { return leadsBack(leadsBack, each); });
+}
+
+inline void ExpectInverse(const ObjectList& activities, Relation forward, Relation backward,
+                          const char* what) {
+  std::vector<std::string> forwards, backwards;
+  for (const auto& one : activities) {
+    const auto collect = [&](Relation relation, auto record) {
+      for (const auto& other : relation(one)) {
+        EXPECT_TRUE(IsLiveFeature(other)) << what << " of " << NameOf(one);
+        if (ContainerOf(other) == ContainerOf(one)) record(NameOf(other));
+      }
+    };
+    collect(forward, [&](auto other) { forwards.push_back(NameOf(one) + " > " + other); });
+    collect(backward, [&](auto other) { backwards.push_back(other + " > " + NameOf(one)); });
+  }
+  std::ranges::sort(forwards);
+  std::ranges::sort(backwards);
+  EXPECT_EQ(forwards, backwards) << what;
+}
+
+inline void ExpectBothEnds(const ObjectList& flows, const Side& inputs, const Side& outputs) {
+  for (const auto& flow : flows) {
+    EXPECT_TRUE(FarActivity(flow, inputs)) << NameOf(flow) << " has no source";
+    EXPECT_TRUE(FarActivity(flow, outputs)) << NameOf(flow) << " has no target";
+  }
+}
+
+inline void ExpectSoundStructure(const ZEMDocument_var& document) {
+  const ObjectList activities = Members<ZEMIQPFAbstractActivity>(document);
+  ASSERT_FALSE(HasCycle(activities, ChildrenOf)) << "An activity lies below itself";
+  ExpectBothEnds(Members<ZEMIQPFControlFlow>(document), kControlInputs, kControlOutputs);
+  ExpectBothEnds(Members<ZEMIQPFProductFlow>(document), kProductInputs, kProductOutputs);
+  ExpectInverse(activities, Successors, Predecessors, "control flows");
+  ExpectInverse(activities, Consumers, Suppliers, "product flows");
+  ExpectInverse(activities, Awaited, Waiting, "constraints");
+  for (const ZEMIQPFAbstractActivity_var activity : activities) {
+    if (const auto father = activity->GetFatherActivity()) {
+      EXPECT_THAT(ChildrenOf(father), testing::Contains(activity)) << NameOf(activity);
+    }
+  }
+}
+
+/// A line for each activity at or below `root`.
+inline std::string TimesIn(const ZEMIDynamicActivityMgt_var& execution, ObjectRef root) {
+  std::ostringstream text;
+  text << NameOf(root);
+  // An activity with several fathers may be mirrored more than once.
+  const ObjectList dynamics =
+      Take(execution->GetDynamicActivities(As<ZEMIQPFAbstractActivity>(root)));
+  if (const ZEMIQPFDynamicActivity_var dynamic = dynamics.FirstOrEmpty()) {
+    text << ' ' << dynamic->GetBeginningValue() << ".." << dynamic->GetEndValue();
+  }
+  text << '\n';
+  for (const auto& child : ChildrenOf(root)) text << TimesIn(execution, child);
+  return text.str();
+}
+
+/// An execution that has followed the edits of its process agrees with one that is made now.
+inline void ExpectFreshTimes(const ZEMIQPFExecutionMgt_var& root,
+                             const ZEMIQPFExecution_var& live) {
+  ZEMIQPFExecution_var fresh;
+  ASSERT_EQ(root->CreateExecution(u"fresh", Out(fresh), true, nullptr), S_OK);
+  EXPECT_EQ(TimesIn(live, root), TimesIn(fresh, root));
+  root->RemoveExecution(fresh.get());
+  ZEMIContainer_var(fresh)->remove();
+}
+
+/// What a caller can read of the activities, a line for each.
+inline std::string Describe(const ZEMDocument_var& document) {
+  std::ostringstream text;
+  for (const ZEMIQPFAbstractActivity_var node : Members<ZEMIQPFAbstractActivity>(document)) {
+    text << NameOf(node) << ' ' << node->GetName().str() << ' ' << node->GetLabel().str() << " in "
+         << NameOf(node->GetFatherActivity());
+    if (const ZEMIQPFActivity_var activity = node) {
+      text << ' ' << activity->GetSpecifiedBeginning() << '+' << activity->GetSpecifiedCycleTime();
+    }
+    for (const Relation relation : {ChildrenOf, Successors, Predecessors, Consumers, Suppliers,
+                                    Awaited, ItemsOf, ResourcesOf}) {
+      text << " |";
+      for (const auto& other : relation(node)) text << ' ' << NameOf(other);
+    }
+    text << '\n';
+  }
+  return text.str();
+}
+
+}  // namespace zenthra::test
