@@ -10,6 +10,7 @@
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFControlFlow.h"
+#include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/runtime/Walk.h"
 
@@ -24,6 +25,20 @@ void AppendNewLastFirst(const ObjectList& activities, ObjectList& ioWork) {
   for (const ZEMBaseUnknown_var& activity : Reversed(activities)) {
     if (!ioWork.Contains(activity)) ioWork.Append(activity);
   }
+}
+
+bool HasSeveralPredecessors(const ZEMSpecObject& activity) {
+  if (activity.GetListSize(kControlInputs.connectors) > 1) return true;
+  const ZEMSpecObject* input = activity.GetSpecObject(kControlInputs.connectors);
+  const Attribute flowEnd = kControlInputs.nearEnd;
+  return input && input->FirstPointing(flowEnd, input->FirstPointing(flowEnd));
+}
+
+/// Searches from the narrow end, so that a wide fork or join is not listed for each of its links.
+bool AreLinked(const ZEMIQPFFlowMgt_var& from, const ZEMIQPFFlowMgt_var& to) {
+  const auto* target = As<ZEMSpecObject>(to);
+  return target && !HasSeveralPredecessors(*target) ? Neighbours(to, CFBackward).Contains(from)
+                                                    : Neighbours(from, CFForward).Contains(to);
 }
 
 /// The feeders beside a start node; one is made when there is none.
@@ -70,7 +85,7 @@ HRESULT ZEMQPFLinkServices::Link(const ZEMIQPFFlowMgt_var& from, const ZEMIQPFFl
   const ZEMIPcsFlowMgt_var source = from;
   if (!source || !to) return E_FAIL;
   const bool skipsChecks = settings == QPFLinkNoCheck || settings == QPFLinkNoCheckNoEvent;
-  if (!skipsChecks && Neighbours(from, CFForward).Contains(to)) return S_FALSE;
+  if (!skipsChecks && AreLinked(from, to)) return S_FALSE;
   const HRESULT result = source->CreateControlFlow(to.get(), oFlow, skipsChecks);
   if (FAILED(result)) return result;
 
@@ -151,9 +166,15 @@ HRESULT ZEMQPFLinkServices::ProvideInputForLink(const ZEMIQPFFlowMgt_var& activi
 HRESULT ZEMQPFLinkServices::GiveOneFreeProductInput(const ZEMIQPFFlowMgt_var& activity,
                                                     ZEMIQPFProductIO_var& oInput) {
   if (!activity) return E_FAIL;
-  for (const auto& input :
-       Reversed(Answering<ZEMSpecObject>(activity->GetProductInputs(nullptr)))) {
-    if (input->FirstPointing(kProductInputs.nearEnd) || input->HasValue(kProductInstance)) continue;
+  ZEMSpecObject_var owner = activity;
+  if (auto* dynamic = As<ZEMIQPFDynamicActivity>(activity)) owner = dynamic->GetStaticActivity();
+  if (!owner) return S_FALSE;
+  // The stored inputs serve: one that is shown as virtual inputs has a product, and is not free.
+  const Attribute inputs(kProductInputs.connectors(owner.get()));
+  const Attribute flowEnd(kProductInputs.nearEnd(owner.get()));
+  for (int i = owner->GetListSize(inputs); i > 0; --i) {
+    const ZEMSpecObject* input = owner->GetSpecObject(inputs, i);
+    if (!input || input->FirstPointing(flowEnd) || input->HasValue(kProductInstance)) continue;
     oInput = input;
     return S_OK;
   }

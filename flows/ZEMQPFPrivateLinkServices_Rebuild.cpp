@@ -21,6 +21,12 @@ ObjectList ChildrenOf(const ZEMIQPFChildManagement_var& parent) {
   return Take(parent->GetChildren({}));
 }
 
+/// A logical node outside the control flows: it is not wired, and moves no sibling in the order.
+bool IsIdleNode(const ZEMBaseUnknown_var& child) {
+  return IsKindOf(child, ZEMQPFStrings::LogicalActivity) && Neighbours(child, CFForward).empty() &&
+         Neighbours(child, CFBackward).empty();
+}
+
 bool CarriesOwnProduct(const ZEMSpecObject* input) {
   return input && input->HasValue(kProductInstance) && !input->GetBindingSource(kProductInstance);
 }
@@ -152,6 +158,8 @@ HRESULT ZEMQPFPrivateLinkServices::RebuildProductFlows(ZEMIQPFChildManagement* p
   std::vector<ZEMBaseUnknown_var> pending;
   const auto pushChildren = [&pending](const ZEMIQPFChildManagement_var& father) {
     ObjectList children = father ? ChildrenOf(father) : ObjectList();
+    // Without them the rest is often one chain, which is cheap to sort.
+    children.RemoveIf(IsIdleNode);
     SortActitivtyList(&children);
     std::ranges::copy(children, std::back_inserter(pending));
   };

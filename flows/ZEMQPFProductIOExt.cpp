@@ -12,6 +12,7 @@
 #include "platform/process_interfaces/ZEMIQPFProductFlow.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/Immortal.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Walk.h"
 
@@ -24,12 +25,13 @@ constexpr Attribute::Getter kDefaultItem = Keys::GetKeyProductIODefaultItem;
 class ItemResolution {
  public:
   ZEMIQPFItem_var Resolve(ZEMSpecObject& output) {
+    if (Building().Contains(&output)) return nullptr;
     _pending.push_back({&output, false});
     while (!_pending.empty()) {
       const auto [current, isRefreshed] = Pop(_pending);
       if (isRefreshed) {
-        BuildResult(current->Father());
-      } else if (_seen.Insert(current)) {
+        BuildResult(*current);
+      } else if (_seen.Insert(current) && !Building().Contains(current)) {
         Visit(*current);
       }
     }
@@ -41,6 +43,12 @@ class ItemResolution {
     ZEMSpecObject_var output;
     bool isRefreshed;
   };
+
+  /// The outputs, of any resolution in progress, for which an application is computing a result.
+  static IdentitySet& Building() {
+    static Immortal<IdentitySet> outputs;
+    return *outputs.get();
+  }
 
   void Follow(const ZEMSpecObject& connector) {
     ZEMSpecObject* source = connector.GetBindingSource(kProductInstance);
@@ -64,9 +72,11 @@ class ItemResolution {
     }
   }
 
-  static void BuildResult(ObjectRef activity) {
-    const ZEMIQPFResult_var result = activity.get();
+  static void BuildResult(const ZEMSpecObject& output) {
+    const ZEMIQPFResult_var result = output.Father();
     if (!result) return;
+    Building().Insert(&output);
+    const ScopeExit built([&] { Building().Erase(&output); });
     result->Build();
     ZEMISpecObject_var(result)->SetUpToDate(true);
   }

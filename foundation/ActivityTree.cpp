@@ -11,10 +11,12 @@ namespace {
 /// Calls `visit` with what each entry shows, until it gives true. Says whether it did.
 template <class Visit>
 bool AnySon(const ZEMSpecObject& activity, Visit visit) {
-  const int count = activity.GetListSize(Keys::GetKeyPhysicalActivitySons);
+  const Attribute sons(Attribute(Keys::GetKeyPhysicalActivitySons).IdOn(&activity));
+  const Attribute relatedTo(Attribute(kRelatedTo).IdOn(&activity));
+  const int count = activity.GetListSize(sons);
   for (int position = 1; position <= count; ++position) {
-    const ZEMSpecObject* entry = activity.GetSpecObject(Keys::GetKeyPhysicalActivitySons, position);
-    ZEMSpecObject* son = entry ? entry->GetSpecObject(kRelatedTo) : nullptr;
+    const ZEMSpecObject* entry = activity.GetSpecObject(sons, position);
+    ZEMSpecObject* son = entry ? entry->GetSpecObject(relatedTo) : nullptr;
     if (son && visit(*son)) return true;
   }
   return false;
@@ -23,9 +25,10 @@ bool AnySon(const ZEMSpecObject& activity, Visit visit) {
 }  // namespace
 
 ObjectList OwnSons(const ZEMSpecObject& activity, std::string_view type) {
+  const ZEMMetaClass* kind = type.empty() ? nullptr : QueryMetaObject(type);
   ObjectList sons;
   AnySon(activity, [&](ZEMSpecObject& son) {
-    if (type.empty() || son.IsAKindOf(type)) sons.Append(&son);
+    if (type.empty() || (kind && son.IsAKindOf(kind))) sons.Append(&son);
     return false;
   });
   return sons;
@@ -64,8 +67,9 @@ ZEMSpecObject* ChildHolder(ZEMSpecObject& activity) {
 
 bool HasSonOfType(ZEMSpecObject& activity, std::string_view type) {
   const ZEMSpecObject* holder = ChildHolder(activity);
-  return holder &&
-         AnySon(*holder, [type](const ZEMSpecObject& son) { return son.IsAKindOf(type); });
+  const ZEMMetaClass* kind = QueryMetaObject(type);
+  return holder && kind &&
+         AnySon(*holder, [kind](const ZEMSpecObject& son) { return son.IsAKindOf(kind); });
 }
 
 bool IsOrLiesBelow(const ZEMSpecObject& activity, const ZEMSpecObject& other) {

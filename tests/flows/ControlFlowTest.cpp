@@ -1,6 +1,7 @@
 #include "foundation/interfaces/ZEMIPcsControlFlow.h"
 #include "foundation/interfaces/ZEMIPcsControlIO.h"
 #include "foundation/interfaces/ZEMIPcsFlowMgt.h"
+#include "platform/frame/ZEMRecord.h"
 #include "platform/process_interfaces/ZEMIPcsConnector.h"
 #include "platform/process_interfaces/ZEMIQPFLogicalActivity.h"
 #include "tests/flows/Flows.h"
@@ -37,6 +38,11 @@ TEST_F(ControlConnectors, ARefusalNamesBothActivities) {
               ElementsAre("InputERR_1003", "A", "C"));
   EXPECT_FALSE(Thrown([&] { output->Link(Child(p, "Start")->CreateControlInput()); }).empty());
   EXPECT_FALSE(Thrown([&] { output->Link(nullptr); }).empty());
+
+  ZEMRecord::GetMain()->SetMode(ZEMRecord::Mode::Replay);
+  ZEMBaseUnknown_var flow;
+  EXPECT_EQ(output->LinkTo(inner, flow), E_FAIL);
+  ZEMRecord::GetMain()->SetMode(ZEMRecord::Mode::Off);
   EXPECT_TRUE(ControlFlows(p).empty());
 }
 
@@ -51,6 +57,18 @@ TEST_F(ControlConnectors, ConnectingNeedsAnOppositeControlConnector) {
 
   output->ConnectTo(AddUnder(b, "b1")->CreateControlInput(), nullptr);
   EXPECT_THAT(Shown(ControlFlows(p)), ElementsAre("A>b1"));
+}
+
+TEST_F(ControlConnectors, UnderAnOrganisationalProcessAFlowHasNoHolder) {
+  const ZEMIQPFChildManagement_var plant =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  const Node from = plant->CreateChild("PhysicalActivity");
+  const Node to = plant->CreateChild("PhysicalActivity");
+  Link({{from, to}});
+  const auto flow = FlowFrom(from);
+  EXPECT_FALSE(FatherOf(flow));
+  from->RemoveControlFlowsWith(to);
+  EXPECT_FALSE(IsAlive(flow));
 }
 
 TEST_F(ControlConnectors, ALoopBackIsMarkedAndNotAnnounced) {

@@ -76,6 +76,44 @@ TEST_F(FlowServices, RebuildingFollowsTheControlFlowsAndSparesAFeederWithItsOwnP
   EXPECT_EQ(own->GetItem(), bolt);
 }
 
+TEST_F(FlowServices, SortingSendsPredecessorsToTheBack) {
+  struct Sorter : ZEMQPFPrivateLinkServices {
+    using ZEMQPFPrivateLinkServices::SortActitivtyList;
+  };
+  const Node d = Add("D"), e = Add("E");
+  Link({{a, b}, {b, c}, {a, d}});
+  const std::pair<ObjectList, Texts> cases[] = {{{a, b, c}, {"C", "B", "A"}},
+                                                {{c, document}, {"C", "B", "A"}},
+                                                {{a, b, c, d, e}, {"C", "D", "E", "B", "A"}}};
+  for (auto [activities, sorted] : cases) {
+    EXPECT_EQ(Sorter::SortActitivtyList(&activities), S_OK);
+    EXPECT_EQ(Names(activities), sorted);
+  }
+}
+
+TEST_F(FlowServices, ALongChainIsRebuiltWithoutSortingItStepByStep) {
+  Node last = Add("First");
+  for (const Node& loose : {a, b, c}) RemoveObject(loose);
+  for (int i = 0; i < 20'000; ++i) {
+    const Node next = Add("Next");
+    Link({{std::exchange(last, next), next}});
+  }
+  EXPECT_EQ(Rebuild(), S_OK);
+  EXPECT_EQ(ProductFlows(p).Size(), 20'000);
+}
+
+TEST_F(FlowServices, AFlowWithoutAFatherGoesUnderTheFatherOfItsEnds) {
+  Link({{a, b}});
+  const auto flow = FlowFrom(a);
+  ZEMIQPFActivity_var holder;
+  EXPECT_EQ(ZEMQPFPrivateLinkServices::AggregateControlFlow(flow, holder), E_FAIL);
+  FeatureOf(p).RemoveElement(Attribute("CFSons"), flow);
+  EXPECT_THAT(Announced([&] { ZEMQPFPrivateLinkServices::AggregateControlFlow(flow, holder); }),
+              ElementsAre("30 P"));
+  EXPECT_EQ(holder, p);
+  EXPECT_EQ(ControlFlows(p), ObjectList{flow});
+}
+
 TEST_F(FlowServices, LoopsEnd) {
   const Node join = Add("O", "OrIn"), choice = Add("W", "Switch");
   Link({{a, join}, {join, choice}, {choice, b}, {b, c}, {c, b}});

@@ -33,6 +33,12 @@ TEST_F(Linking, WithoutChecksASecondLinkSharesTheOutputButNotTheInput) {
 
 TEST_F(Linking, CyclesAreAllowed) { Link({{a, b}, {b, a}, {a, a}}); }
 
+TEST_F(Linking, ALinkBetweenTwoBusyActivitiesIsStillFound) {
+  for (int i = 0; i < 50; ++i) Link({{a, Add("X")}, {Add("Y"), b}});
+  EXPECT_EQ(Links::Link(a, b), S_OK);
+  EXPECT_EQ(Links::Link(a, b), S_FALSE);
+}
+
 TEST_F(Linking, ProductsPassThroughJunctions) {
   const Node j = Add("J", "AndIn"), k = Add("K", "AndOut"), d = Add("D");
   Link({{a, j}, {b, j}, {j, k}, {k, c}, {k, d}});

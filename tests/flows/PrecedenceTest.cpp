@@ -1,5 +1,9 @@
+#include "foundation/Behaviors.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/process_interfaces/ZEMIQPFPrecedenceMgt.h"
+#include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
 #include "tests/flows/Flows.h"
+#include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
 
 namespace zenthra::test {
@@ -57,6 +61,48 @@ TEST_F(Precedence, PossiblePredecessorsLeaveOutWhatWouldCloseACycle) {
   EXPECT_THAT(possible(), UnorderedElementsAre("A", "F"));
   const ScopedEnvironment noCleanUp("DISABLE_CYCLICLOOP_CLEANUP", "TRUE");
   EXPECT_THAT(possible(), UnorderedElementsAre("A", "D", "F"));
+}
+
+/// Behaviours beside the process.
+class Behaviours : public Precedence {
+ protected:
+  Node NewBehaviourOf(const ZEMIProduct_var& product) const {
+    ZEMDocument_var library;
+    ZEMDocumentServices::New("act", library);
+    const auto type =
+        FindBuiltInStartUp(kProcessCatalog, "PhysicalActivity")
+            ->Instanciate(kBehaviorType, library->GetRootContainer(), Instantiation::SubType);
+    type->SetSpecObject(Attribute("ActivityType"), type);
+    const auto root = type->Instanciate({}, ContainerOf(p));
+    root->SetBoolean(Attribute("IsRoot"), true);
+    const auto extension = FeatureOf(product).AddExtension(
+        *FindBuiltInStartUp(kProcessCatalog, "QPFVersionSU"), ContainerOf(p));
+    extension->SetSpecObject(extension->AddAttribute("Behavior", tk_component), root);
+    return root;
+  }
+
+  ZEMIProduct_var cell = NewProduct("Cell");
+  ZEMIProduct_var robot = cell->AddNewProduct("Robot");
+  ZEMIProduct_var gripper = robot->AddNewProduct("Gripper");
+};
+
+TEST_F(Behaviours, AResourceCannotServeItsOwnBehaviourOrThatOfAComponent) {
+  const Node grip = AddUnder(NewBehaviourOf(gripper), "Grip");
+  EXPECT_TRUE(Links::IsResourceAssignmentCyclic(grip, gripper));
+  EXPECT_TRUE(Links::IsResourceAssignmentCyclic(grip, robot));
+  EXPECT_FALSE(Links::IsResourceAssignmentCyclic(grip, cell->AddNewProduct("Table")));
+  EXPECT_FALSE(Links::IsResourceAssignmentCyclic(a, robot));
+
+  EXPECT_FALSE(Links::CheckCyclicResourceAssignment(p, grip));
+  ZEMIQPFResourceManagement_var(a)->AddResource(
+      robot, ZEMIQPFResourceManagement::Process_Uses_Resource, true);
+  EXPECT_TRUE(Links::CheckCyclicResourceAssignment(p, grip));
+}
+
+TEST_F(Behaviours, ActivitiesOfOtherRootsMayPrecede) {
+  EXPECT_EQ(Links::ListPossiblePreviousTSAs(a), nullptr);
+  AddUnder(NewBehaviourOf(gripper), "Grip");
+  EXPECT_THAT(Names(Take(Links::ListPossiblePreviousTSAs(a))), ElementsAre("Grip"));
 }
 
 }  // namespace

@@ -1,11 +1,33 @@
 #include "foundation/interfaces/ZEMIPcsProductIO.h"
+#include "foundation/interfaces/ZEMIQPFResult.h"
 #include "platform/process_interfaces/ZEMIQPFFeeder.h"
+#include "platform/runtime/Binding.h"
 #include "platform/runtime/Diagnostics.h"
+#include "platform/runtime/ScopeExit.h"
 #include "tests/flows/Flows.h"
 #include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
 
 namespace zenthra::test {
+
+/// While `build` is set, it computes the result of every physical activity.
+class ComputedResult : public ZEMIQPFResult {
+  ZEM_COMPONENT(ComputedResult);
+
+ public:
+  static inline std::function<void(const Node&)> build;
+  static bool IsWanted(ObjectRef) { return static_cast<bool>(build); }
+
+  HRESULT Build() override {
+    build(this);
+    return S_OK;
+  }
+};
+
+ZEM_IMPLEMENT(ComputedResult, DirectExtension, ZEMIQPFResult, "PhysicalActivity");
+ZEM_BOA(ZEMIQPFResult, ComputedResult);
+ZEM_CONDITION("PhysicalActivity", ZEMIQPFResult, ComputedResult::IsWanted);
+
 namespace {
 
 class ProductConnectors : public FlowsTest {
@@ -80,6 +102,20 @@ TEST_F(ProductConnectors, OutputsThatReachEachOtherStillAnswer) {
   Link({{a, b}, {b, a}});
   for (const Node& node : {a, b}) Output(node)->SetProductInstance(bolt);
   EXPECT_EQ(Output(a)->GetItem(), bolt);
+}
+
+TEST_F(ProductConnectors, ResultsAreComputedUpstreamFirstAndOnlyWhileOutOfDate) {
+  Link({{a, b}, {b, c}});
+  Output(a)->SetProductInstance(bolt);
+  Texts built;
+  const ScopedValue computing(ComputedResult::build, [&](const Node& activity) {
+    built.push_back(Name(activity));
+    EXPECT_FALSE(Output(activity)->GetItem());
+    Output(activity)->SetProductInstance(bolt);
+  });
+  EXPECT_EQ(Output(b)->GetItem(), bolt);
+  EXPECT_EQ(Output(b)->GetItem(), bolt);
+  EXPECT_THAT(built, ElementsAre("A", "B"));
 }
 
 TEST_F(ProductConnectors, UnfitPairsAreSilentlyRefused) {
