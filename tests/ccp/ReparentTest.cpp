@@ -4,8 +4,63 @@
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
 #include "foundation/interfaces/ZEMIQPFPosition_Object.h"
 #include "platform/process_interfaces/ZEMIPcsPosition.h"
+#include "foundation/interfaces/ZEMIQPFApplicationCCPExit.h"
+#include "foundation/interfaces/ZEMIQPFReparentResourceAppExit.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
+#include "platform/documents/DataManagement.h"
+#include "platform/runtime/Binding.h"
+#include "platform/process_interfaces/ZEMIQPFActivityType.h"
 #include "tests/ccp/Processes.h"
 #include "tests/support/Sandbox.h"
+
+namespace zenthra {
+
+/// A data-management system to which everything is new.
+class NewDataStore : public ZEMBaseUnknown {
+  ZEM_COMPONENT(NewDataStore);
+
+ public:
+  ZEMKQDMDataObject_var CreateDataObject(const ZEMBaseUnknown_var&) { return this; }
+  ZEMString GetIdentifier() { return _identifier; }
+  void SetIdentifier(const ZEMString& identifier) { _identifier = identifier; }
+
+ private:
+  ZEMString _identifier;
+};
+
+ZEM_IMPLEMENT(NewDataStore, Extension, ZEMBaseUnknown, "ZEMProcess");
+ZEM_TIE(ZEMKQDMDataObjectFactory, NewDataStore);
+ZEM_TIE(ZEMKQDMDataObject, NewDataStore);
+
+/// Another application's data on a product. It notes the copies that it is told of.
+class ToolData : public ZEMBaseUnknown {
+  ZEM_COMPONENT(ToolData);
+
+ public:
+  HRESULT FixCopiedResource(const ZEMIProduct_var&, ZEMIProduct_var& copy) {
+    moved.Append(copy);
+    return S_OK;
+  }
+  HRESULT UpdateAfterPaste(ZEMBaseUnknown_var&, ZEMBaseUnknown_var& extended, const ZEMFormat*,
+                           ZEMBaseUnknown_Associations&, ObjectList*) {
+    relinked.Append(extended);
+    return S_OK;
+  }
+
+  static void AddTo(const ZEMIProduct_var& product) {
+    FeatureOf(product).AddExtension(*FindBuiltInStartUp(kProcessCatalog, "QPFVersionSU"),
+                                    ContainerOf(product));
+  }
+
+  static inline ObjectList moved;
+  static inline ObjectList relinked;
+};
+
+ZEM_IMPLEMENT(ToolData, Extension, ZEMBaseUnknown, "QPFVersionSU");
+ZEM_TIE(ZEMIQPFReparentResourceAppExit, ToolData);
+ZEM_TIE(ZEMIQPFApplicationCCPExit, ToolData);
+
+}  // namespace zenthra
 
 namespace zenthra::test {
 namespace {
@@ -70,6 +125,29 @@ TEST_F(Reparent, AnActivityLeavesItsChainAndIsPutBack) {
   EXPECT_EQ(Consumers(a), (ObjectList{b, b}));
   EXPECT_EQ(Consumers(b), (ObjectList{c, c}));
   EXPECT_THAT(Children(t), ElementsAre());
+}
+
+TEST_F(Reparent, AnUncheckedMoveIgnoresFlowsAndIdentifiesTheNewEntry) {
+  a->LinkTo(b);
+  const ZEMUnicodeString identifier = "4711";
+  EXPECT_EQ(Service::HFReparentActivity(a, t, 0, &identifier), S_OK);
+  EXPECT_EQ(Father(a), t);
+  EXPECT_EQ(As<ZEMKQDMDataObject>(process.document)->GetIdentifier(), "4711");
+}
+
+TEST_F(Reparent, TheTypeOfTheParentMustAuthorizeTheActivity) {
+  ZEMDocument_var document;
+  ZEMDocumentServices::New("act", document);
+  const ZEMIContainer_var library = document->GetRootContainer();
+  const auto cell = ZEMIQPFContainer_var(library)->GetActivityType("")->CreateSubType("Cell", library);
+  cell->SetAuthorizedChild("Drill");
+  cell->RemoveAuthorizedChild("PhysicalActivity");
+  const auto parent = As<ZEMIQPFChildManagement>(t)->AddChild(FeatureOf(cell).Instanciate({}, ContainerOf(t)));
+
+  EXPECT_THAT(Move({a}, parent), ElementsAre(NotAuthorized));
+  Clipboard::Copy({a});
+  EXPECT_THAT(Clipboard::Paste({parent}), ElementsAre());
+  EXPECT_THAT(Children(parent), ElementsAre());
 }
 
 TEST_F(Reparent, AnActivityNeverGoesIntoItself) {
@@ -186,6 +264,21 @@ TEST_F(ReparentResource, AllUsesGoOverToTheCopy) {
   ASSERT_EQ(MoveUnder(copiedTool[1], cell), S_OK);
   EXPECT_THAT(copy->ListChildren(), ElementsAre());
   EXPECT_EQ(Resources(elsewhere), ObjectList{cell->ListChildren()[3]});
+}
+
+TEST_F(ReparentResource, TheDataOfOtherApplicationsIsToldOfNewResources) {
+  const Process other;
+  const ZEMIProduct_var otherTool = other.AddResource(robot->GetReferenceProduct())->ListChildren()[1];
+  ToolData::AddTo(otherTool);
+  Use(a, robot);
+  Clipboard::Copy({a});
+  Clipboard::Paste({other.root}, "QPF_R");
+  EXPECT_EQ(ToolData::relinked, ObjectList{otherTool});
+
+  ToolData::AddTo(robot);
+  ToolData::AddTo(tool);
+  MoveUnder(robot, cell);
+  EXPECT_EQ(ToolData::moved, cell->ListAllChildren());
 }
 
 TEST_F(ReparentResource, ARefusedMoveChangesNeitherTheTreeNorTheClipboard) {
