@@ -266,6 +266,18 @@ TEST_F(Paste, ADescriptionStandsForWhatItDescribes) {
   EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(pasted[1]));
 }
 
+TEST_F(Paste, TheRootContainerOnlyRemembersTheSelectedPaths) {
+  const ZEMICutAndPastable_var container = process.contexts;
+  const ObjectList selection{Make<ZEMPathElement>(a), b};
+  ObjectList extracted;
+  container->BoundaryExtract(extracted, &selection, nullptr);
+  const ZEMICutAndPastable_var clip = container->Extract(extracted, nullptr);
+  ObjectList remembered;
+  clip->BoundaryExtract(remembered, nullptr, nullptr);
+  EXPECT_EQ(remembered, ObjectList{selection[1]});
+  ZEMDiscardClip(clip);
+}
+
 TEST_F(Paste, ATypeIsCopiedUnderANameThatItsLibraryDoesNotHave) {
   ZEMDocument_var document;
   ZEMDocumentServices::New("act", document);
@@ -275,8 +287,10 @@ TEST_F(Paste, ATypeIsCopiedUnderANameThatItsLibraryDoesNotHave) {
   drill->SetAuthorizedChild("Tap");
 
   const ZEMICutAndPastable_var handler = library;
-  ObjectList types{drill};
+  const ZEMIContainer_var clip = handler->Extract({drill}, nullptr);
+  ObjectList types = clip->ListStartUps();
   const ZEMIQPFActivityType_var copy = handler->Paste(types, nullptr, nullptr).FirstOrEmpty();
+  ZEMDiscardClip(clip);
   ASSERT_TRUE(copy);
   EXPECT_EQ(ZEMIQPFContainer_var(library)->GetActivityType("Drill.1"), copy);
   EXPECT_TRUE(Take(copy->GetAuthorizedChildrenList()).Contains("Tap"));

@@ -2,14 +2,14 @@
 #include "ccp/ZEMQPFReparentService.h"
 #include "foundation/ZEMQPFActivityNotification.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
-#include "foundation/interfaces/ZEMIQPFPosition_Object.h"
-#include "platform/process_interfaces/ZEMIPcsPosition.h"
 #include "foundation/interfaces/ZEMIQPFApplicationCCPExit.h"
+#include "foundation/interfaces/ZEMIQPFPosition_Object.h"
 #include "foundation/interfaces/ZEMIQPFReparentResourceAppExit.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/DataManagement.h"
-#include "platform/runtime/Binding.h"
+#include "platform/process_interfaces/ZEMIPcsPosition.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
+#include "platform/runtime/Binding.h"
 #include "tests/ccp/Processes.h"
 #include "tests/support/Sandbox.h"
 
@@ -139,10 +139,12 @@ TEST_F(Reparent, TheTypeOfTheParentMustAuthorizeTheActivity) {
   ZEMDocument_var document;
   ZEMDocumentServices::New("act", document);
   const ZEMIContainer_var library = document->GetRootContainer();
-  const auto cell = ZEMIQPFContainer_var(library)->GetActivityType("")->CreateSubType("Cell", library);
+  const auto cell =
+      ZEMIQPFContainer_var(library)->GetActivityType("")->CreateSubType("Cell", library);
   cell->SetAuthorizedChild("Drill");
   cell->RemoveAuthorizedChild("PhysicalActivity");
-  const auto parent = As<ZEMIQPFChildManagement>(t)->AddChild(FeatureOf(cell).Instanciate({}, ContainerOf(t)));
+  const auto parent =
+      As<ZEMIQPFChildManagement>(t)->AddChild(FeatureOf(cell).Instanciate({}, ContainerOf(t)));
 
   EXPECT_THAT(Move({a}, parent), ElementsAre(NotAuthorized));
   Clipboard::Copy({a});
@@ -268,7 +270,8 @@ TEST_F(ReparentResource, AllUsesGoOverToTheCopy) {
 
 TEST_F(ReparentResource, TheDataOfOtherApplicationsIsToldOfNewResources) {
   const Process other;
-  const ZEMIProduct_var otherTool = other.AddResource(robot->GetReferenceProduct())->ListChildren()[1];
+  const ZEMIProduct_var otherTool =
+      other.AddResource(robot->GetReferenceProduct())->ListChildren()[1];
   ToolData::AddTo(otherTool);
   Use(a, robot);
   Clipboard::Copy({a});
