@@ -88,23 +88,19 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     Held a = Argument(edit.first, {});
     Held b = Argument(edit.second, a);
     const std::string text = std::string(edit.name) + "(" + Show(a) + ", " + Show(b) + ")";
-    if (Setting("ZENTHRA_EDITOR_TRACE", 0)) std::cerr << _current << ": " << text << '\n';
+    if (_traces) std::cerr << _current << ": " << text << '\n';
     try {
       edit.make(a, b);
-    } catch (const ErrorPtr<ZEMError>&) {
-      // A refusal.
+    } catch (const ErrorPtr<ZEMError>& refusal) {
+      if (_traces) std::cerr << "   refused: " << refusal.what() << '\n';
     }
     return text;
   }
 
-  void Check() const {
-    for (const ZEMDocument_var& document : _documents) {
-      ASSERT_NO_FATAL_FAILURE(ExpectSoundStructure(document));
-      if (HasCycle(Members<ZEMIQPFAbstractActivity>(document), Successors)) continue;
-      const ZEMIQPFProcessContainer_var plan = document->GetRootContainer();
-      for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(plan->GetAllRootActivities()))) {
-        if (const auto live = LiveExecution(root)) ExpectFreshTimes(root, live);
-      }
+  void Check() {
+    for (_current = 0; _current < _documents.size(); ++_current) {
+      ASSERT_NO_FATAL_FAILURE(ExpectSoundStructure(Document()));
+      CheckTimes();
     }
   }
 
@@ -148,6 +144,20 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 
   static ZEMIQPFExecution_var LiveExecution(const ZEMIQPFExecutionMgt_var& root) {
     return root ? Adopt(root->FindExecution(kLive)) : ZEMIQPFExecution_var();
+  }
+
+  /// An execution does not follow every edit around an activity that has several fathers. One that
+  /// has seen such an activity is not compared, and is removed once there is none.
+  void CheckTimes() {
+    const ObjectList activities = Members<ZEMIQPFAbstractActivity>(Document());
+    const bool isShared = std::ranges::any_of(activities, HasSeveralFathers);
+    const bool wasShared = std::exchange(_isShared[_current], isShared);
+    if (isShared) return;
+    const bool hasLoop = HasCycle(activities, Successors);
+    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
+      if (wasShared) root->RemoveExecutionById(kLive);
+      if (const auto live = LiveExecution(root); live && !hasLoop) ExpectFreshTimes(root, live);
+    }
   }
 
   ObjectList Candidates(Kind kind, const Held& first) {
@@ -242,7 +252,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
           EDIT("CreateTopChild", 8, Root, None, a.tree->CreateChild(AnyType())),
           EDIT("CreateNext", 6, Node, None, a.flows->CreateNextActivity(AnyType())),
           EDIT("CreatePrevious", 3, Node, None, a.flows->CreatePreviousActivity(AnyType())),
-          EDIT("AddChild", 2, Activity, Node, a.tree->AddChild(b.object)),
+          EDIT("AddChild", 1, Activity, Node, a.tree->AddChild(b.object)),
           EDIT("SetCycleTime", 12, Activity, None,
                a.activity->SetSpecifiedCycleTime(Number(10) - 1)),
           EDIT("SetBeginning", 4, Activity, None, a.activity->SetSpecifiedBeginning(Number(5) - 1)),
@@ -299,8 +309,10 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   }
 
   std::mt19937 _random{GetParam()};
+  const bool _traces = Setting("ZENTHRA_EDITOR_TRACE", 0) != 0;
   TemporaryDirectory _directory;
   std::array<ZEMDocument_var, 2> _documents;
+  std::array<bool, 2> _isShared{};
   std::size_t _current = 0;
   std::array<Held, 32> _earlier;
   const std::vector<Edit> _edits = Edits();

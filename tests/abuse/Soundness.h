@@ -95,6 +95,10 @@ inline ObjectList ResourcesOf(ObjectRef activity) {
                         : nullptr);
 }
 
+inline bool HasSeveralFathers(ObjectRef activity) {
+  return FeatureOf(activity).GetCfgFather().Size() > 1;
+}
+
 inline bool HasCycle(const ObjectList& activities, Relation relation) {
   std::map<ZEMSpecObject*, bool> isOnPath;
   const auto leadsBack = [&](const auto& self, ObjectRef activity) -> bool {
