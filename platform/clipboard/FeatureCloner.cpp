@@ -19,6 +19,12 @@ const FeatureType& FreeType(const FeatureType& type, const ZEMIContainer& librar
   return (type.IsBuiltIn() ? type : *type.Base()).SubType(name);
 }
 
+/// True of a pasted link whose document was closed, and opened again, after the copy.
+bool NamesOwnDocument(const Edge& link) {
+  const ZEMDocument* document = link.source->GetDocument();
+  return link.external && document && link.external->document == document->StorageName();
+}
+
 }  // namespace
 
 ZEMSpecObject& FeatureCloner::NewCopy(ZEMSpecObject& source, ZEMIContainer& container,
@@ -96,6 +102,9 @@ void FeatureCloner::Relink(ZEMSpecObject& copy) const {
       Redirect(edge, *target);
     } else if (edge.target && edge.target->_isClipped && !copy._isClipped) {
       intoClipboard.push_back(&edge);
+    } else if (!edge.target && NamesOwnDocument(edge)) {
+      // Until it is resolved, no inverse look-up finds it.
+      ZEMSpecObject::ResolveLink(edge);
     }
   });
   for (Edge* edge : intoClipboard) copy.DropEdge(*edge);

@@ -146,11 +146,11 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     return root ? Adopt(root->FindExecution(kLive)) : ZEMIQPFExecution_var();
   }
 
-  /// An execution does not follow every edit around an activity that has several fathers. One that
+  /// An execution does not follow every edit around a shared activity. One that
   /// has seen such an activity is not compared, and is removed once there is none.
   void CheckTimes() {
     const ObjectList activities = Members<ZEMIQPFAbstractActivity>(Document());
-    const bool isShared = std::ranges::any_of(activities, HasSeveralFathers);
+    const bool isShared = std::ranges::any_of(activities, IsShared);
     const bool wasShared = std::exchange(_isShared[_current], isShared);
     if (isShared) return;
     const bool hasLoop = HasCycle(activities, Successors);

@@ -95,8 +95,11 @@ inline ObjectList ResourcesOf(ObjectRef activity) {
                         : nullptr);
 }
 
-inline bool HasSeveralFathers(ObjectRef activity) {
-  return FeatureOf(activity).GetCfgFather().Size() > 1;
+/// Whether it is shown under several fathers, or has been taken over by another process.
+inline bool IsShared(ObjectRef activity) {
+  const ZEMSpecObject* owner = FatherOf(activity);
+  return FeatureOf(activity).GetCfgFather().Size() > 1 ||
+         (owner && owner->Container() != ContainerOf(activity));
 }
 
 inline bool HasCycle(const ObjectList& activities, Relation relation) {

@@ -12,6 +12,7 @@
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/HostObserver.h"
 #include "tests/ccp/Processes.h"
+#include "tests/support/Sandbox.h"
 
 namespace zenthra {
 
@@ -294,6 +295,26 @@ TEST_F(Paste, ATypeIsCopiedUnderANameThatItsLibraryDoesNotHave) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(ZEMIQPFContainer_var(library)->GetActivityType("Drill.1"), copy);
   EXPECT_TRUE(Take(copy->GetAuthorizedChildrenList()).Contains("Tap"));
+}
+
+TEST_F(Paste, AConstraintIsKnownAtBothEndsWhenItsDocumentWasClosedAfterTheCopy) {
+  const TemporaryDirectory directory;
+  const std::string path = directory.Path("Plan.ZEMProcess");
+  Process saved;
+  const Activity waiting = Add(saved.root, "Waiting");
+  MakeWait(waiting, Add(saved.root, "Awaited"));
+  ASSERT_EQ(ZEMDocumentServices::SaveAs(*saved.document, path), S_OK);
+  Clipboard::Copy({waiting});
+  ZEMDocumentServices::Remove(*saved.document);
+
+  ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, saved.document), S_OK);
+  saved.contexts = saved.document->GetRootContainer();
+  saved.root = Last(Take(saved.contexts->GetAllRootActivities()));
+  const ZEMIQPFProcessConstraintsMgt_var awaited = Children(saved.root)[2];
+  const ZEMBaseUnknown_var copy = Clipboard::Paste({saved.root})[1];
+  ObjectList* constrained = nullptr;
+  awaited->GetConstrainedActivities(All_Constraints, &constrained);
+  EXPECT_THAT(Take(constrained), ElementsAre(copy, Children(saved.root)[1]));
 }
 
 TEST_F(Paste, ALongChainIsCopiedWholeAndInOrder) {
