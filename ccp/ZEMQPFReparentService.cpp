@@ -167,8 +167,8 @@ HRESULT CheckInsertion(const ZEMIQPFFlowMgt_var& previous, ZEMBaseUnknown_var ac
       ZEMQPFLinkServices::CanLinkTo(activity) != S_OK) {
     return Refuse(activity, CannotBeMoved);
   }
+  // There is none when the next activity is shown under several fathers.
   const ZEMBaseUnknown_var parent = FatherActivityOf(next);
-  ZEM_ASSERT(parent, "NULL_var != hSelectedParent");
   auto* check = As<ZEMIQPFApplicativeCheck>(parent);
   HRESULT result = check ? check->CheckAuthChild(activity) : E_FAIL;
   if (result != S_OK) return Refuse(activity, NotAuthorized, result);

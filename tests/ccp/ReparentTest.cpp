@@ -95,6 +95,14 @@ class Reparent : public testing::Test {
   Activity t = Add(process.root, "T");
 };
 
+TEST_F(Reparent, AFlowIntoAnActivityWithSeveralFathersTakesNothingIn) {
+  a->LinkTo(b);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(t)->AddChild(b));
+  EXPECT_EQ(Insert(c, FlowFrom(a)), E_FAIL);
+  EXPECT_THAT(RefusalCodes(), ElementsAre(NotAuthorized));
+  EXPECT_EQ(Next(a), ObjectList{b});
+}
+
 TEST_F(Reparent, AnActivityLeavesItsChainAndIsPutBack) {
   a->LinkTo(b);
   b->LinkTo(c);
