@@ -57,6 +57,21 @@ ObjectList WithProductNodes(ObjectRef activity) {
   return activities;
 }
 
+bool LiesOnLoop(ObjectRef activity) {
+  const CFDirection forward = CFForward;
+  const ObjectList reached = Take(GetActivitiesAlongControlFlow(
+      As<ZEMIQPFAbstractActivity>(activity), nullptr, &forward, u"Activity"));
+  return !ObjectList::Intersection(Neighbours(activity, CFBackward), reached).empty();
+}
+
+void ComputeAllTimes(const ZEMIContainer& execution) {
+  Propagation::Hold([&] {
+    for (const auto& dynamic : execution.ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
+      TimeRelations(dynamic).UpdateRelations();
+    }
+  });
+}
+
 }  // namespace
 
 HRESULT ZEMQPFSimulationContExt::Subscribe() {
@@ -167,6 +182,8 @@ void ZEMQPFSimulationContExt::OnFlowsLeaving(ObjectRef target, const ObjectList&
   ObjectList predecessors = Neighbours(target, CFBackward);
   for (const ZEMBaseUnknown_var& output : outputs) predecessors.RemoveValue(ActivityAt(output));
   for (const auto& dynamic : DynamicsIn(Container(), target)) BeginAfter(dynamic, predecessors);
+  // A change goes round a loop only once, so times on it may have been left behind.
+  if (!IsExpired() && LiesOnLoop(target)) ComputeAllTimes(*Container());
 }
 
 }  // namespace zenthra

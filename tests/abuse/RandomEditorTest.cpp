@@ -319,7 +319,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 };
 
 TEST_P(RandomEditor, LeavesTheDocumentsSound) {
-  const unsigned steps = Setting("ZENTHRA_EDITOR_STEPS", 300);
+  const unsigned steps = Setting("ZENTHRA_EDITOR_STEPS", 500);
   for (unsigned step = 1; step <= steps && !HasFailure(); ++step) {
     SCOPED_TRACE("Seed " + std::to_string(GetParam()) + ", step " + std::to_string(step));
     SCOPED_TRACE(Step());

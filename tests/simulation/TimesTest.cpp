@@ -191,6 +191,16 @@ TEST_F(Times, LoopingFlowsEnd) {
   EXPECT_EQ(CycleTime(a), 2);
 }
 
+TEST_F(Times, AreRightAgainOnceALoopIsOpened) {
+  Execute();
+  a = Add("A", 5);
+  const auto x = Add("X", 0, a);
+  Chain({a, a});
+  Add("Y", 5, x);
+  ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(a);
+  EXPECT_THAT((std::vector{Beginning(a), CycleTime(x), CycleTime(a)}), ElementsAre(0, 5, 5));
+}
+
 TEST_F(Times, ADynamicActivityStandsInForItsActivity) {
   AddDiamond();
   Execute();
