@@ -1,23 +1,37 @@
 #include "activities/ZEMQPFActivityUserExits.h"
 
+#include "foundation/ActivityTree.h"
+#include "foundation/ZEMQPFStrings.h"
 #include "platform/process_interfaces/ZEMIAActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
 #include "platform/process_interfaces/ZEMIQPFLogicalActivity.h"
+#include "platform/process_interfaces/ZEMIQPFPrivateChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/ZEMObject.h"
 #include "platform/scripting/ZEMScriptUtilities.h"
 
 namespace zenthra {
+namespace {
+
+/// Spares the ordering along the flows where the stored sons are the children.
+ObjectList ChildrenInAnyOrder(const ZEMIQPFChildManagement_var& father) {
+  const ZEMSpecObject& feature = FeatureOf(father);
+  const bool showsOwnSons = feature.IsAKindOf(ZEMQPFStrings::PhysicalActivity) &&
+                            !IsDetailed(feature) && !Answers<ZEMIQPFPrivateChildMgt>(father);
+  return showsOwnSons ? OwnSons(feature) : Take(father->GetChildren({}));
+}
+
+}  // namespace
 
 bool ZEMQPFActivityUserExits::IsProcessIDUnique(const ZEMUnicodeString& id,
                                                 const ZEMIQPFAbstractActivity_var& activity) {
   const ZEMIQPFChildManagement_var father = activity ? activity->GetFatherActivity() : nullptr;
   if (!father) return false;
   return id.empty() ||
-         std::ranges::none_of(Take(father->GetChildren({})), [&](const ZEMBaseUnknown_var& child) {
+         std::ranges::none_of(ChildrenInAnyOrder(father), [&](const ZEMBaseUnknown_var& child) {
            auto* identifier = As<ZEMIQPFProcessIdentifier>(child);
            return identifier && identifier->GetProcessID() == id;
          });

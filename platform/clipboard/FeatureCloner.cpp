@@ -22,7 +22,7 @@ const FeatureType& FreeType(const FeatureType& type, const ZEMIContainer& librar
 /// True of a pasted link whose document was closed, and opened again, after the copy.
 bool NamesOwnDocument(const Edge& link) {
   const ZEMDocument* document = link.source->GetDocument();
-  return link.external && document && link.external->document == document->StorageName();
+  return link.External() && document && link.External()->document == document->StorageName();
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ class DocumentReader {
   }
 
   Edge& OpenEdge(std::uint64_t number) {
-    Require(number < _edges.size() && !_edges[number]->target && !_edges[number]->external);
+    Require(number < _edges.size() && !_edges[number]->target && !_edges[number]->External());
     return *_edges[number];
   }
 
@@ -258,7 +258,7 @@ class DocumentReader {
   void ReadOutward(ZEMDocument& document) {
     Edge& edge = OpenEdge(Number());
     // The elements of a braced list are evaluated in order.
-    edge.external.reset(new ExternalName{Name(), Number(), Word(), Word(), Name()});
+    edge.SetExternal({Name(), Number(), Word(), Word(), Name()});
     if (edge.source != std::exchange(_lastLinking, edge.source)) {
       document._linking.emplace_back(edge.source);
     }

@@ -48,7 +48,7 @@ class DocumentWriter {
     Number(_outward.size());
     for (const auto& [number, edge] : _outward) {
       Number(number);
-      WriteExternalName(edge->target ? edge->target->GetSequenceReference() : *edge->external);
+      WriteExternalName(edge->target ? edge->target->GetSequenceReference() : *edge->External());
     }
     document_file::Seal(_bytes);
     return std::move(_bytes);
@@ -174,7 +174,7 @@ class DocumentWriter {
     WriteAttribute(edge.targetAttribute);
     const std::size_t number = _edgeCount++;
     if (number - edge.source->scratch >= kCountedEdges) _laterEdges.emplace(&edge, number);
-    if (edge.external || (edge.target && edge.target->GetDocument() != &_document)) {
+    if (edge.External() || (edge.target && edge.target->GetDocument() != &_document)) {
       _outward.emplace_back(number, &edge);
     }
   }

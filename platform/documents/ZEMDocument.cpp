@@ -84,8 +84,9 @@ void ZEMDocument::Close() {
     }
   }
   for (Edge* edge : foreign) {
-    edge->external = std::make_unique<ExternalName>(edge->target->GetSequenceReference());
+    ExternalName name = edge->target->GetSequenceReference();
     ZEMSpecObject::Disconnect(*edge);
+    edge->SetExternal(std::move(name));
   }
   ZEMIContainer::Dissolve(containers);
   _providers.RemoveAll();

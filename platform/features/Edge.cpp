@@ -7,7 +7,18 @@
 
 namespace zenthra {
 
-Edge::~Edge() { ZEMSpecObject::Disconnect(*this); }
+Edge::~Edge() {
+  ZEMSpecObject::Disconnect(*this);
+  ForgetExternal();
+}
+
+void Edge::SetExternal(ExternalName name) {
+  delete std::exchange(_external, new ExternalName(std::move(name)));
+}
+
+void Edge::ForgetExternal() {
+  if (!target) delete std::exchange(_external, nullptr);
+}
 
 Edge* EdgeList::At(int position) const {
   if (position < 1 || position > _size) return nullptr;

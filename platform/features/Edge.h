@@ -31,12 +31,21 @@ struct Edge {
   Edge& operator=(const Edge&) = delete;
   ~Edge();
 
+  /// What names the target of a link to a document that is not loaded; otherwise null.
+  const ExternalName* External() const { return target ? nullptr : _external; }
+  /// Only for an edge without a target.
+  void SetExternal(ExternalName name);
+  void ForgetExternal();
+
   ZEMSpecObject* source;
-  /// Null for a link to a document that is not loaded; `external` then names the target.
+  /// Null for a link to a document that is not loaded.
   ZEMSpecObject* target = nullptr;
-  std::unique_ptr<ExternalName> external;
-  /// The circular chain of the target's incoming edges.
-  Edge* previousIn = nullptr;
+  /// The circular chain of the target's incoming edges. An edge without a target is in no chain,
+  /// and owns its external name in that place: edges are a quarter of a model's memory.
+  union {
+    Edge* previousIn;
+    ExternalName* _external = nullptr;
+  };
   Edge* nextIn = nullptr;
   /// The chain of the list that holds the edge, if any.
   Edge* previous = nullptr;

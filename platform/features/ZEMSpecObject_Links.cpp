@@ -15,8 +15,8 @@ constexpr int kShortList = 8;
 
 void ZEMSpecObject::Connect(Edge& edge, ZEMSpecObject& target) {
   NoteStructureChange();
+  edge.ForgetExternal();
   edge.target = &target;
-  edge.external.reset();
   Edge*& first = target._incoming;
   if (!first) first = edge.previousIn = &edge;
   edge.nextIn = first;
@@ -32,6 +32,7 @@ void ZEMSpecObject::Disconnect(Edge& edge) {
   if (target->_incoming == &edge) target->_incoming = edge.nextIn == &edge ? nullptr : edge.nextIn;
   edge.previousIn->nextIn = edge.nextIn;
   edge.nextIn->previousIn = edge.previousIn;
+  edge._external = nullptr;
   if (edge.attribute == ReservedIds().reference && edge.source->_reference == target) {
     edge.source->_reference = nullptr;
   }
@@ -49,9 +50,10 @@ void ZEMSpecObject::Disconnect(Edge& edge) {
 
 ZEMSpecObject* ZEMSpecObject::ResolveLink(Edge& edge) {
   ZEMDocument* document = edge.source->GetDocument();
-  if (!edge.external || !document) return nullptr;
-  ZEMSpecObject* target = ZEMSession::GetPtrSession()->Resolve(*edge.external, *document);
-  // Loading the target may have come back to this very link.
+  if (!edge.External() || !document) return nullptr;
+  // Loading the target may come back to this very link, and resolve it.
+  const ExternalName name = *edge.External();
+  ZEMSpecObject* target = ZEMSession::GetPtrSession()->Resolve(name, *document);
   if (edge.target || !target) return edge.target;
   if (edge.attribute == ReservedIds().reference && target->InheritsFrom(*edge.source)) {
     return nullptr;
@@ -71,7 +73,7 @@ std::unique_ptr<Edge> ZEMSpecObject::NewEdge(AttributeId id, ZEMSpecObject* targ
 
 std::unique_ptr<Edge> ZEMSpecObject::CopyOfEdge(const Edge& edge) {
   auto copy = NewEdge(edge.attribute, edge.target, edge.targetAttribute);
-  if (edge.external) copy->external = std::make_unique<ExternalName>(*edge.external);
+  if (edge.External()) copy->SetExternal(*edge.External());
   return copy;
 }
 
@@ -246,7 +248,7 @@ std::optional<ExternalName> ZEMSpecObject::GetLinkName(Attribute attribute, int 
   const EdgeList* list = Held<EdgeList>(value);
   const Edge* edge = list ? list->At(std::max(position, 1)) : Held<Edge>(value);
   if (edge && edge->target) return edge->target->GetSequenceReference();
-  if (edge && edge->external) return *edge->external;
+  if (edge && edge->External()) return *edge->External();
   return std::nullopt;
 }
 

@@ -36,15 +36,20 @@ class FaceTable {
   static void Free(FaceTable* table) { ::operator delete(table); }
 
  private:
-  /// Capacities of 2, 6, 10 and so on leave the faces aligned without padding.
-  static constexpr FaceKey kFirstCapacity = 2;
-  static constexpr FaceKey kGrowth = 4;
+  /// Most objects that have faces at all are connectors, with an extension and two adapters.
+  static constexpr FaceKey kFirstCapacity = 3;
+  static constexpr FaceKey kGrowth = 3;
+
+  static constexpr std::size_t OffsetOfFaces(FaceKey capacity) {
+    const std::size_t endOfKeys = sizeof(FaceTable) + capacity * sizeof(FaceKey);
+    return (endOfKeys + alignof(void*) - 1) / alignof(void*) * alignof(void*);
+  }
 
   explicit FaceTable(FaceKey capacity) : _capacity(capacity) {}
 
   static FaceTable* Grown(FaceTable* table) {
     const auto capacity = static_cast<FaceKey>(table ? table->_capacity + kGrowth : kFirstCapacity);
-    const std::size_t bytes = sizeof(FaceTable) + capacity * (sizeof(FaceKey) + sizeof(void*));
+    const std::size_t bytes = OffsetOfFaces(capacity) + capacity * sizeof(void*);
     auto* grown = ::new (::operator new(bytes)) FaceTable(capacity);
     if (table) {
       grown->_size = table->_size;
@@ -56,7 +61,10 @@ class FaceTable {
   }
 
   FaceKey* Keys() { return reinterpret_cast<FaceKey*>(this + 1); }
-  ZEMBaseUnknown** Faces() { return reinterpret_cast<ZEMBaseUnknown**>(Keys() + _capacity); }
+  ZEMBaseUnknown** Faces() {
+    return reinterpret_cast<ZEMBaseUnknown**>(reinterpret_cast<std::byte*>(this) +
+                                              OffsetOfFaces(_capacity));
+  }
 
   FaceKey _size = 0;
   FaceKey _capacity;
