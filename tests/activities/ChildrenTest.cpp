@@ -84,7 +84,7 @@ TEST_F(ChildrenTest, ASharedChildIsListedOnceUnderEachFatherAndNeverAboveItself)
 
 TEST_F(ChildrenTest, ATypeSaysWhichChildrenItTakes) {
   const ZEMIQPFActivityTypeFactory_var library =
-      ZEMIQPFActivityRoot_var(root)->CreateLibrary("Shop");
+      ZEMIQPFActivityRoot_var(root)->CreateLibrary(directory.Path("Shop.act"));
   const ZEMUnicodeString physical;
   const auto cellType = library->CreateActivityType("Cell", &physical);
   library->CreateActivityType("Drill", &physical);
