@@ -6,6 +6,7 @@
 #include "platform/knowledge/Propagation.h"
 #include "platform/process_interfaces/ZEMIQPFControlIO.h"
 #include "platform/runtime/ScopeExit.h"
+#include "platform/runtime/Walk.h"
 #include "simulation/TimeRelations.h"
 #include "simulation/ZEMQPFSimulationContExt.h"
 
@@ -57,11 +58,20 @@ ObjectList WithProductNodes(ObjectRef activity) {
   return activities;
 }
 
+/// Searches both ways in turn. Either search decides alone, so the end of a long row is quick.
 bool LiesOnLoop(ObjectRef activity) {
-  const CFDirection forward = CFForward;
-  const ObjectList reached = Take(GetActivitiesAlongControlFlow(
-      As<ZEMIQPFAbstractActivity>(activity), nullptr, &forward, u"Activity"));
-  return !ObjectList::Intersection(Neighbours(activity, CFBackward), reached).empty();
+  const ZEMBaseUnknown_var start = activity.get();
+  IdentitySet seen[2];
+  std::vector<ZEMBaseUnknown_var> pending[2] = {{start}, {start}};
+  for (;;) {
+    for (const CFDirection way : {CFForward, CFBackward}) {
+      if (pending[way].empty()) return false;
+      for (const ZEMBaseUnknown_var& neighbour : Neighbours(Pop(pending[way]), way)) {
+        if (neighbour == start) return true;
+        if (seen[way].Insert(neighbour)) pending[way].push_back(neighbour);
+      }
+    }
+  }
 }
 
 void ComputeAllTimes(const ZEMIContainer& execution) {
