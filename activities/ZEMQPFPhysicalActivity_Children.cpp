@@ -105,7 +105,13 @@ ObjectList* ZEMQPFPhysicalActivity::GetStoredChildren(const ZEMUnicodeString& ty
   if (IsLogicalType(wanted) || feature.GetListSize(Keys::GetKeyPhysicalActivityCFSons) == 0) {
     return HandOut(OwnSons(feature, wanted));
   }
-  return HandOut(InFlowOrder(OwnSons(feature), wanted));
+  // The flows of a shared son lead on to the sons of its other fathers.
+  const ObjectList sons = OwnSons(feature);
+  ObjectList ordered;
+  for (const ZEMBaseUnknown_var& reached : InFlowOrder(sons, wanted)) {
+    if (sons.Contains(reached)) ordered.Append(reached);
+  }
+  return HandOut(std::move(ordered));
 }
 
 HRESULT ZEMQPFPhysicalActivity::GetChildren(ZEMBaseUnknown* filter, ObjectList& oChildren,

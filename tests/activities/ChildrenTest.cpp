@@ -82,6 +82,14 @@ TEST_F(ChildrenTest, ASharedChildIsListedOnceUnderEachFatherAndNeverAboveItself)
   EXPECT_THAT(Children(shared), ElementsAre());
 }
 
+TEST_F(ChildrenTest, TheNeighboursOfASharedChildDoNotBecomeChildrenOfItsOtherFather) {
+  const auto shared = Add("S"), father = Add("F");
+  Link(shared, father);
+  Link(Add("A", father), Add("B", father));
+  Tree(father)->AddChild(shared);
+  EXPECT_THAT(Children(father, kPhysical), ElementsAre("A", "B", "S"));
+}
+
 TEST_F(ChildrenTest, ATypeSaysWhichChildrenItTakes) {
   const ZEMIQPFActivityTypeFactory_var library =
       ZEMIQPFActivityRoot_var(root)->CreateLibrary(directory.Path("Shop.act"));
