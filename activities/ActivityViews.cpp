@@ -36,7 +36,7 @@ class ZEMEQPFWhereActivity : public ZEMIQPFWhere {
   HRESULT GetContainer(ZEMIContainer** ioContainer) override {
     if (!ioContainer) return E_FAIL;
     const ZEMIContainer_var former = Adopt(*ioContainer);
-    return SUCCEEDED(QueryInto(ContainerOf(this), ioContainer)) ? S_OK : E_FAIL;
+    return QueryIntoOrFail(ContainerOf(this), ioContainer);
   }
 };
 

@@ -48,7 +48,7 @@ class ZEMEQPFPhysicalProcess : public ZEMIQPFPhysicalProcess {
 
  public:
   HRESULT GetFunctionalProcess(ZEMIQPFActivityRoot** oRoot) override {
-    return SUCCEEDED(QueryInto(ReferenceOf(this), oRoot)) ? S_OK : E_FAIL;
+    return QueryIntoOrFail(ReferenceOf(this), oRoot);
   }
 
   HRESULT GetFunctionalActivity(ZEMIQPFAbstractActivity* activity,

@@ -133,7 +133,7 @@ class ZEMQPFOrgProcessChildMgt : public ZEMBaseUnknown {
 
   HRESULT CreateChild(const char* type, ZEMIPcsAbstractActivity** oChild) {
     if (!oChild) return E_INVALIDARG;
-    return SUCCEEDED(QueryInto(CreateChild(ZEMUnicodeString(type)), oChild)) ? S_OK : E_FAIL;
+    return QueryIntoOrFail(CreateChild(ZEMUnicodeString(type)), oChild);
   }
 
   /// The children stay in the container.

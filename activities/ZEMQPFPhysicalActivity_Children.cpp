@@ -153,7 +153,7 @@ void ZEMQPFPhysicalActivity::SetDetail(const ZEMBaseUnknown_var& root) {
 }
 
 HRESULT ZEMQPFPhysicalActivity::GetDetail(ZEMISpecObject** oProcess) {
-  return SUCCEEDED(QueryInto(Feature().GetSpecObject(kDetailIn), oProcess)) ? S_OK : E_FAIL;
+  return QueryIntoOrFail(Feature().GetSpecObject(kDetailIn), oProcess);
 }
 
 HRESULT ZEMQPFPhysicalActivity::SubscribeToDetail() {

@@ -63,7 +63,7 @@ HRESULT ZEMQPFVirtualActivityType::GetContainer(ZEMIContainer** ioContainer) {
   if (!ioContainer) return E_FAIL;
   if (OwnType()) return ZEMIQPFWhere_var(_activity)->GetContainer(ioContainer);
   const ZEMIContainer_var former = Adopt(*ioContainer);
-  return SUCCEEDED(QueryInto(_container, ioContainer)) ? S_OK : E_FAIL;
+  return QueryIntoOrFail(_container, ioContainer);
 }
 
 }  // namespace zenthra

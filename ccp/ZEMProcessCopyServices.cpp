@@ -54,7 +54,7 @@ ZEMIProduct_var MatchBelow(const Products& candidates, const ZEMIProduct_var& pr
 }
 
 HRESULT HandOutMatch(const ZEMIProduct_var& match, ZEMIProduct** oMatch) {
-  return SUCCEEDED(QueryInto(match, oMatch)) ? S_OK : E_FAIL;
+  return QueryIntoOrFail(match, oMatch);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "foundation/ZEMQPFErrors.h"
-#include "foundation/ZEMQPFStrings.h"
 #include "platform/documents/ZEMDocument.h"
-#include "platform/products/ZEMPrdServices.h"
 #include "platform/runtime/ZEMMsgCatalog.h"
 
 namespace zenthra {
@@ -16,11 +14,6 @@ ZEMUnicodeString Label(const char* key, const char* defaultText) {
 }
 
 }  // namespace
-
-ZEMIProduct_var PPRRootOf(const ZEMDocument& process) {
-  const ZEMIContainer_var container = process.FindContainer(ZEMQPFStrings::ZEMQPFPPRCont);
-  return container ? PrdGetRefProductByNameInContainer(container, kPPRRootNumber) : nullptr;
-}
 
 std::vector<ZEMIProduct_var> PathTo(ObjectRef product) {
   std::vector<ZEMIProduct_var> path;

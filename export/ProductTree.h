@@ -4,18 +4,9 @@
 
 #include <vector>
 
-#include "platform/products/ZEMIProduct.h"
+#include "documents/ProductTree.h"
 
 namespace zenthra {
-
-class ZEMDocument;
-
-inline constexpr const char* kPPRRootNumber = "PPRProduct";
-inline constexpr const char* kProductListName = "Item.1";
-inline constexpr const char* kResourceListName = "Resource.1";
-
-/// The product that holds the two lists; empty for a document without one.
-ZEMIProduct_var PPRRootOf(const ZEMDocument& process);
 
 /// The product and those above it, the topmost first. Empty for anything but a product.
 std::vector<ZEMIProduct_var> PathTo(ObjectRef product);

@@ -13,8 +13,8 @@ bool BelongsTo(ZEMPcsContext context, ObjectRef product) {
   const auto path = PathTo(product);
   if (path.size() < 3) return false;
   const ZEMUnicodeString list = path[1]->GetInstanceName();
-  return (context == ZEMPcsContext::Products && list == kProductListName) ||
-         (context == ZEMPcsContext::Resources && list == kResourceListName);
+  return (context == ZEMPcsContext::Products && list == kItemNames.instance) ||
+         (context == ZEMPcsContext::Resources && list == kResourceNames.instance);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ HRESULT WriteFile(const ZEMDocument& document, const ZEMIProduct_var& root,
 HRESULT ExportInScope(const ZEMDocument& document, const std::string& workingDirectory,
                       const std::string& path) {
   const int scope = GetZEMVexlSettingCtrl().GetProcessExportScope();
-  const ZEMIProduct_var pprRoot = PPRRootOf(document);
+  const ZEMIProduct_var pprRoot = FindPPRProduct(&document);
   const ObjectList lists = pprRoot && scope >= 0 ? pprRoot->ListChildren() : ObjectList();
   const ZEMIProduct_var productList = lists.Size() == 2 ? lists[1] : nullptr;
   const ZEMIProduct_var resourceList = lists.Size() == 2 ? lists[2] : nullptr;

@@ -149,7 +149,7 @@ bool ZEMPcsExportMgr::ExportPPR() {
   if (!productRoot || !resourceRoot) return false;
 
   const ObjectList lists = root->AddProducts({productRoot, resourceRoot});
-  const ZEMIProduct_var processRoot = _process ? PPRRootOf(*_process) : nullptr;
+  const ZEMIProduct_var processRoot = FindPPRProduct(_process.get());
   if (!processRoot) return true;
 
   _trace.TraPut("\t\tPPR-CONTEXT: restore data");
@@ -187,7 +187,7 @@ void ZEMPcsExportMgr::ErrorManagement(const ZEMError& error, const char* failure
 
 HRESULT ZEMPcsExportMgr::GetRootProduct(ZEMDocument* document, ZEMBaseUnknown** oRoot) {
   const ZEMIProduct_var root = IsKindOf(document, ZEMQPFStrings::ZEMProcess)
-                                   ? PPRRootOf(*document)
+                                   ? FindPPRProduct(document)
                                    : PrdGiveDocRootProduct(document);
   return root ? QueryInto(root, oRoot) : E_FAIL;
 }
@@ -202,7 +202,7 @@ HRESULT ZEMPcsExportMgr::GetContext(ZEMBaseUnknown* product, ZEMPcsContext& oCon
   oContext = ZEMPcsContext::NotSet;
   const auto path = PathTo(product);
   if (path.empty()) return E_INVALIDARG;
-  if (path.size() < 2 || path[0]->GetPartNumber() != kPPRRootNumber) return E_FAIL;
+  if (path.size() < 2 || path[0]->GetPartNumber() != kPPRProduct) return E_FAIL;
   const ZEMUnicodeString list = path[1]->GetPartNumber();
   if (list == ZEMQPFStrings::Item) oContext = ZEMPcsContext::Products;
   if (list == ZEMQPFStrings::Resource) oContext = ZEMPcsContext::Resources;
@@ -238,8 +238,8 @@ HRESULT ZEMPcsExportMgr::FindCorrectInstance(ZEMBaseUnknown* processInstance,
   const ZEMUnicodeString foundPath =
       Without(GetPrdInstancePath(found), {OutputOf(ZEMPcsContext::Products).partNumber,
                                           OutputOf(ZEMPcsContext::Resources).partNumber});
-  const ZEMUnicodeString soughtPath =
-      Without(GetPrdInstancePath(sought), {"PPRProduct##", kResourceListName, kProductListName});
+  const ZEMUnicodeString soughtPath = Without(
+      GetPrdInstancePath(sought), {"PPRProduct##", kResourceNames.instance, kItemNames.instance});
   return foundPath == soughtPath ? S_OK : S_FALSE;
 }
 

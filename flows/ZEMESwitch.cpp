@@ -25,7 +25,7 @@ class ZEMESwitch : public ZEMQPFLogicalActivityExt {
   }
 
   HRESULT GetOutput(int position, ZEMIKvoParm** oOutput) {
-    return Give(Outputs()->GetChildAtPosition(position), oOutput);
+    return QueryIntoOrFail(Outputs()->GetChildAtPosition(position), oOutput);
   }
 
   HRESULT GetNumberOfOutputs(int* oCount) {
@@ -35,7 +35,7 @@ class ZEMESwitch : public ZEMQPFLogicalActivityExt {
   }
 
   HRESULT GetCurrentOutput(ZEMIKvoParm** oOutput) {
-    if (FAILED(Give(CurrentOutput(), oOutput))) return E_FAIL;
+    if (FAILED(QueryIntoOrFail(CurrentOutput(), oOutput))) return E_FAIL;
     if (const ZEMIKvoRelation_var rule = CurrentOutput()->Valuator()) rule->Activate();
     return S_OK;
   }
@@ -70,7 +70,7 @@ class ZEMESwitch : public ZEMQPFLogicalActivityExt {
     return S_OK;
   }
 
-  HRESULT GetRule(ZEMIKvoRelation** oRule) { return Give(Rule(), oRule); }
+  HRESULT GetRule(ZEMIKvoRelation** oRule) { return QueryIntoOrFail(Rule(), oRule); }
 
   HRESULT GetRuleBody(void*, ZEMUnicodeString** oBody) {
     if (!oBody) return E_FAIL;
@@ -86,11 +86,6 @@ class ZEMESwitch : public ZEMQPFLogicalActivityExt {
   HRESULT Reserved29() { return E_NOTIMPL; }
 
  private:
-  template <class T>
-  static HRESULT Give(ObjectRef object, T** oObject) {
-    return SUCCEEDED(QueryInto(object, oObject)) ? S_OK : E_FAIL;
-  }
-
   ZEMIDescendants_var Outputs() const { return this; }
   ZEMIKvoParm_var CurrentOutput() const {
     return Feature().GetSpecObject(Keys::GetKeySwitchCurrentOutput);

@@ -94,7 +94,7 @@ class ZEMQPFProductIOExt : public ConnectorExt {
   ZEMQPFProductIOExt() : ConnectorExt(kProductInputs, kProductOutputs) {}
 
   virtual ZEMIQPFItem_var GetItem() = 0;
-  HRESULT GetItem(ZEMBaseUnknown** oItem) { return Give(GetItem(), oItem); }
+  HRESULT GetItem(ZEMBaseUnknown** oItem) { return QueryIntoOrFail(GetItem(), oItem); }
 
   void SetProductInstance(const ZEMBaseUnknown_var& product) {
     if (product) Feature().SetSpecObject(kProductInstance, product);
@@ -104,7 +104,9 @@ class ZEMQPFProductIOExt : public ConnectorExt {
   }
 
   ZEMIQPFItem_var GetDefaultItem() { return Feature().GetSpecObject(kDefaultItem); }
-  HRESULT GetDefaultItem(ZEMBaseUnknown** oItem) { return Give(GetDefaultItem(), oItem); }
+  HRESULT GetDefaultItem(ZEMBaseUnknown** oItem) {
+    return QueryIntoOrFail(GetDefaultItem(), oItem);
+  }
 
   void SetDefaultItem(const ZEMIQPFItem_var& item) {
     if (item) {
@@ -156,7 +158,9 @@ class ZEMQPFProductIOExt : public ConnectorExt {
     return S_OK;
   }
 
-  HRESULT GetActivity(ZEMISpecObject** oActivity) { return Give(Feature().Father(), oActivity); }
+  HRESULT GetActivity(ZEMISpecObject** oActivity) {
+    return QueryIntoOrFail(Feature().Father(), oActivity);
+  }
 
   void SetLabel(const ZEMUnicodeString& label) {
     Feature().SetString(Keys::GetKeyProductIOLabel, label);
@@ -165,12 +169,6 @@ class ZEMQPFProductIOExt : public ConnectorExt {
   ZEMUnicodeString GetLabel() {
     const bool isLabelled = Feature().HasValue(Keys::GetKeyProductIOLabel);
     return isLabelled ? Feature().GetString(Keys::GetKeyProductIOLabel) : Feature().GetName();
-  }
-
- private:
-  template <class T>
-  static HRESULT Give(ObjectRef object, T** oObject) {
-    return SUCCEEDED(QueryInto(object, oObject)) ? S_OK : E_FAIL;
   }
 };
 

@@ -68,11 +68,11 @@ void ZEMEExecution::SetSimuId(const char16_t* id) {
 
 HRESULT ZEMEExecution::GetActivityRoot(ZEMIQPFActivityRoot** oRoot) {
   const ZEMIQPFAbstractActivity_var owner = StaticActivityOf(RootDynamicIn(Container()));
-  return SUCCEEDED(QueryInto(owner ? owner->GetActivityRoot() : nullptr, oRoot)) ? S_OK : E_FAIL;
+  return QueryIntoOrFail(owner ? owner->GetActivityRoot() : nullptr, oRoot);
 }
 
 HRESULT ZEMEExecution::GetRootDynamicActivity(ZEMIQPFActivityRoot** oRoot) {
-  return SUCCEEDED(QueryInto(RootDynamicIn(Container()), oRoot)) ? S_OK : E_FAIL;
+  return QueryIntoOrFail(RootDynamicIn(Container()), oRoot);
 }
 
 const char* ZEMEExecution::GetStateChangeEvent() {

@@ -11,7 +11,7 @@ constexpr auto kSlave = ZEMKeySetZEMPCSTimeConstraint::GetKeyZEMPCSTIMECST_Slave
 constexpr auto kType = ZEMKeySetZEMPCSTimeConstraint::GetKeyZEMPCSTIMECST_Type;
 
 HRESULT GetEnd(ZEMSpecObject* end, ZEMBaseUnknown** oActivity) {
-  return SUCCEEDED(QueryInto(end, oActivity)) ? S_OK : E_FAIL;
+  return QueryIntoOrFail(end, oActivity);
 }
 
 HRESULT SetEnd(ZEMSpecObject& constraint, Attribute end, ObjectRef activity) {

@@ -194,7 +194,13 @@ HRESULT QueryInto(ObjectRef object, T** oFace) {
   return *oFace ? S_OK : E_NOINTERFACE;
 }
 
-/// The same for an out-pointer of the base type that is to receive one particular face.
+/// The same for an operation whose every failure is E_FAIL.
+template <class T>
+HRESULT QueryIntoOrFail(ObjectRef object, T** oFace) {
+  return SUCCEEDED(QueryInto(object, oFace)) ? S_OK : E_FAIL;
+}
+
+/// QueryInto for an out-pointer of the base type that is to receive one particular face.
 template <class Interface>
 HRESULT HandOutAs(ObjectRef object, ZEMBaseUnknown** oFace) {
   if (!oFace) return E_INVALIDARG;
