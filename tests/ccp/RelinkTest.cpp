@@ -108,6 +108,8 @@ TEST_F(Relink, AProductIsBroughtInOnceAndThenReusedWithOneWarning) {
       ->SetPasteSameInstance(1);
   pasteAndExpectUnder(2);
 
+  ZEMIQPFTreeTabSettingAtt2_var(ZEMInstantiateComponent("ZEMQPFTreeTabSettingCtrl"))
+      ->SetPasteSameInstance(0);
   SetHostObserver({});
   ZEMFrmEditor::SetCurrentEditor(nullptr);
   ZEMApplicationFrame::SetFrame(nullptr);
@@ -138,6 +140,7 @@ TEST_F(Relink, OutputsAreRelinkedContextsDroppedAndPostActionsRun) {
   Assign(a, car);
   Use(a, source.AddResource(NewProduct("Robot")));
   As<ZEMIQPFActivity3DContext>(a)->Add3DContext(car.get());
+  CountingPostAction::calls = 0;
   Clipboard::Copy({a});
   Clipboard::Paste({source.root}, "QPF_IR");
   EXPECT_EQ(CountingPostAction::calls, 0);
@@ -178,6 +181,7 @@ TEST_F(Relink, HelpersAreAskedByClassAndOrderAndTheBestScoreWins) {
     resolver->SolveLink(linked.get(), QPFItemLink, target.document.get(), Out(solution));
     EXPECT_EQ(solution, expected) << "flags " << flags << ", score " << score << ", mode " << mode;
   }
+  GuestHelper::flags = Helper::kDisabled;
 }
 
 TEST_F(Relink, OnlyTheTopOfAMatchMayHaveAnotherName) {
