@@ -9,13 +9,14 @@
 #include "platform/documents/DataManagement.h"
 #include "platform/process_interfaces/ZEMIPcsPosition.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
+#include "platform/products/HOVIState.h"
 #include "platform/runtime/Binding.h"
 #include "tests/ccp/Processes.h"
 #include "tests/support/Sandbox.h"
 
 namespace zenthra {
 
-/// A data-management system to which everything is new.
+/// A data-management system to which everything is new. Its log names what a test gives it.
 class NewDataStore : public ZEMBaseUnknown {
   ZEM_COMPONENT(NewDataStore);
 
@@ -23,6 +24,9 @@ class NewDataStore : public ZEMBaseUnknown {
   ZEMKQDMDataObject_var CreateDataObject(const ZEMBaseUnknown_var&) { return this; }
   ZEMString GetIdentifier() { return _identifier; }
   void SetIdentifier(const ZEMString& identifier) { _identifier = identifier; }
+  std::vector<ZEMKQDMLogObject> GetLogEntries() { return log; }
+
+  static inline std::vector<ZEMKQDMLogObject> log;
 
  private:
   ZEMString _identifier;
@@ -31,6 +35,7 @@ class NewDataStore : public ZEMBaseUnknown {
 ZEM_IMPLEMENT(NewDataStore, Extension, ZEMBaseUnknown, "ZEMProcess");
 ZEM_TIE(ZEMKQDMDataObjectFactory, NewDataStore);
 ZEM_TIE(ZEMKQDMDataObject, NewDataStore);
+ZEM_TIE(ZEMIQPFLogActivity, NewDataStore);
 
 /// Another application's data on a product. It notes the copies that it is told of.
 class ToolData : public ZEMBaseUnknown {
@@ -59,6 +64,51 @@ class ToolData : public ZEMBaseUnknown {
 ZEM_IMPLEMENT(ToolData, Extension, ZEMBaseUnknown, "QPFVersionSU");
 ZEM_TIE(ZEMIQPFReparentResourceAppExit, ToolData);
 ZEM_TIE(ZEMIQPFApplicationCCPExit, ToolData);
+
+inline const Attribute kPlaced("Placed");
+
+/// A named 3D state of another application, which places one product.
+class PlacingState : public HOVIState {
+  ZEM_COMPONENT(PlacingState);
+
+ public:
+  HRESULT GetName(ZEMUnicodeString& oName) override {
+    oName = Placing() ? "Placing" : "";
+    return S_OK;
+  }
+  HRESULT SetName(const ZEMUnicodeString&) override { return E_NOTIMPL; }
+  HRESULT GetMovable(ZEMBaseUnknown_var& oMovable) override {
+    oMovable = Placing() ? FeatureOf(this).GetSpecObject(kPlaced) : nullptr;
+    return oMovable ? S_OK : E_FAIL;
+  }
+  HRESULT SetMovable(const ZEMBaseUnknown_var& movable) override {
+    FeatureOf(this).SetSpecObject(kPlaced, movable);
+    return S_OK;
+  }
+  HRESULT Reserved21() override { return E_NOTIMPL; }
+  HRESULT Reserved22() override { return E_NOTIMPL; }
+  HRESULT Reserved23(const ZEMBaseUnknown_var& product) override {
+    told.Append(product);
+    return S_OK;
+  }
+  HRESULT Reserved24() override { return E_NOTIMPL; }
+
+  static ZEMSpecObject_var New(ObjectRef container, const ZEMBaseUnknown_var& product) {
+    const auto state = FindBuiltInStartUp(kProcessCatalog, "QPFVersionSU")
+                           ->Instanciate({}, As<ZEMIContainer>(container));
+    state->AddAttribute("Placed", tk_external);
+    state->SetSpecObject(kPlaced, product);
+    return state;
+  }
+
+  static inline ObjectList told;
+
+ private:
+  bool Placing() { return FeatureOf(this).HasAttribute(kPlaced); }
+};
+
+ZEM_IMPLEMENT(PlacingState, DirectExtension, HOVIState, "QPFVersionSU");
+ZEM_BOA(HOVIState, PlacingState);
 
 }  // namespace zenthra
 
@@ -135,6 +185,36 @@ TEST_F(Reparent, AnActivityLeavesItsChainAndIsPutBack) {
   EXPECT_THAT(Children(t), ElementsAre());
 }
 
+TEST_F(Reparent, AMoveIsAnnouncedBeforeAndAfter) {
+  using Sent = std::tuple<int, ZEMBaseUnknown_var, ZEMBaseUnknown_var>;
+  std::vector<Sent> sent;
+  auto* dispatcher = ZEMIQPFActivityModificationEvents_var(process.root)->GetDispatcher();
+  const ZEMCallback callback =
+      dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [&](const auto& call) {
+        const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
+        sent.emplace_back(notification->GetNotificationKind(), notification->GetFather(),
+                          notification->GetSon());
+      });
+  const ZEMBaseUnknown_var formerEntry = FeatureOf(b).GetCfgFather()[1];
+  ASSERT_EQ(Service::ReparentActivity(b, t), S_OK);
+  const ZEMBaseUnknown_var entry = FeatureOf(b).GetCfgFather()[1];
+  EXPECT_THAT(sent,
+              ElementsAre(Sent{QPFSonModified, process.root, b},
+                          Sent{QPFSonModified, process.root, formerEntry},
+                          Sent{QPFActivityModified, t, {}}, Sent{QPFActivityInserted, entry, {}}));
+
+  // One that the data-management system has never seen is itself what is inserted.
+  NewDataStore::log = {{FeatureOf(c).GetName(), ZEMKQDMLogObject::State::New}};
+  EXPECT_EQ(Service::IsNewQ9Object(c), 1);
+  EXPECT_EQ(Service::IsNewQ9Object(b), 0);
+  sent.clear();
+  ASSERT_EQ(Service::ReparentActivity(c, t), S_OK);
+  NewDataStore::log.clear();
+  dispatcher->RemoveCallback(callback);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), (Sent{QPFActivityInserted, c, {}}));
+}
+
 TEST_F(Reparent, AnUncheckedMoveIgnoresFlowsAndIdentifiesTheNewEntry) {
   a->LinkTo(b);
   const ZEMUnicodeString identifier = "4711";
@@ -155,6 +235,12 @@ TEST_F(Reparent, TheTypeOfTheParentMustAuthorizeTheActivity) {
       As<ZEMIQPFChildManagement>(t)->AddChild(FeatureOf(cell).Instanciate({}, ContainerOf(t)));
 
   EXPECT_THAT(Move({a}, parent), ElementsAre(NotAuthorized));
+  FeatureOf(parent).SetSpecObject(Keys::GetKeyPhysicalActivityActivityType, nullptr);
+  ObjectList activities{a};
+  ZEMIQPFChildManagement_var untyped = parent;
+  EXPECT_EQ(Service::ReparentActivityList(activities, untyped), E_FAIL);
+  EXPECT_EQ(Father(a), process.root);
+  FeatureOf(parent).SetSpecObject(Keys::GetKeyPhysicalActivityActivityType, cell);
   Clipboard::Copy({a});
   EXPECT_THAT(Clipboard::Paste({parent}), ElementsAre());
   EXPECT_THAT(Children(parent), ElementsAre());
@@ -222,6 +308,7 @@ TEST(ReparentOrganised, ASubtreeChangesItsProcessAsAWhole) {
   RemoveObject(first);
 
   EXPECT_EQ(Service::ReparentActivity(shop, second), S_FALSE);
+  EXPECT_THAT(Move({shop}, second), ElementsAre(OrgProcessUnderPhysical));
   EXPECT_THAT(Move({station}, shop), ElementsAre());
   EXPECT_EQ(shop, FatherOf(station));
   EXPECT_EQ(station, FatherOf(step));
@@ -274,6 +361,18 @@ TEST_F(ReparentResource, AllUsesGoOverToTheCopy) {
   ASSERT_EQ(MoveUnder(copiedTool[1], cell), S_OK);
   EXPECT_THAT(copy->ListChildren(), ElementsAre());
   EXPECT_EQ(Resources(elsewhere), ObjectList{cell->ListChildren()[3]});
+}
+
+TEST_F(ReparentResource, NamedStatesPlaceTheCopies) {
+  const ZEMSpecObject_var ofRobot = PlacingState::New(ContainerOf(process.root), robot);
+  const ZEMSpecObject_var ofTool = PlacingState::New(ContainerOf(process.root), tool);
+  ASSERT_EQ(MoveUnder(robot, cell), S_OK);
+
+  const ZEMIProduct_var copy = cell->ListChildren()[1];
+  const ZEMBaseUnknown_var copiedTool = copy->ListChildren()[1];
+  EXPECT_EQ(ofRobot->GetSpecObject(kPlaced), copy);
+  EXPECT_EQ(ofTool->GetSpecObject(kPlaced), copiedTool);
+  EXPECT_THAT(PlacingState::told, testing::UnorderedElementsAre(copy, copiedTool));
 }
 
 TEST_F(ReparentResource, TheDataOfOtherApplicationsIsToldOfNewResources) {
