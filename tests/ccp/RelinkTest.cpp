@@ -1,11 +1,16 @@
 // Pasting into another document, whose products the copies must come to name.
 
+#include "assignments/positions/ZEMQPFPositionServices.h"
 #include "ccp/ZEMEQPFCCPLinkResolver.h"
 #include "ccp/ZEMProcessCopyServices.h"
 #include "ccp/ZEMQPFPasteFormat.h"
 #include "foundation/ZEMPrivateProcessUtilities.h"
+#include "foundation/interfaces/ZEMIPcsPositionMgt.h"
 #include "foundation/interfaces/ZEMIQPFCCPPostAction.h"
+#include "foundation/interfaces/ZEMIQPFPosition_Object.h"
 #include "platform/frame/Dialogs.h"
+#include "platform/process_interfaces/ZEMIPcsPosition.h"
+#include "platform/process_interfaces/ZEMIQPF3DStateCondition.h"
 #include "platform/process_interfaces/ZEMIQPFActivity3DContext.h"
 #include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt2.h"
 #include "platform/runtime/Binding.h"
@@ -151,6 +156,37 @@ TEST_F(Relink, OutputsAreRelinkedContextsDroppedAndPostActionsRun) {
   const ZEMIProduct_var made =
       ZEMIQPFProductIO_var(copy->GetProductOutputs({})[1])->GetDefaultItem();
   EXPECT_EQ(made->GetFatherProduct(), Items(copy)[1]);
+}
+
+TEST_F(Relink, PlacementsInAnotherDocumentStayBehind) {
+  const auto positionIn = [](const Process& process) {
+    Handle<ZEMIQPFPosition_Object> position;
+    ZEMQPFPositionServices::CreateEmptyPositionObject(process.document.get(), Out(position));
+    return ZEMIPcsPosition_var(position);
+  };
+  const auto placementsOf = [](ObjectRef activity) {
+    auto* states = As<ZEMIQPF3DStateCondition>(activity);
+    ObjectList begin;
+    ObjectList end;
+    states->GetStates(begin, states->kBegin);
+    states->GetStates(end, states->kEnd);
+    int positions = 0;
+    As<ZEMIPcsPositionMgt>(activity)->GetNumberOfPositions(&positions);
+    return std::tuple(begin.Size(), end, positions);
+  };
+  const ZEMIQPF3DStateCondition_var states = a;
+  states->AddState(positionIn(source).get(), states->kBegin);
+  const ZEMIPcsPosition_var arrival = positionIn(target);
+  states->AddState(arrival.get(), states->kEnd);
+  ZEMIPcsPositionMgt_var(a)->AddPosition(positionIn(source).get());
+  const auto before = placementsOf(a);
+  Clipboard::Copy({a});
+
+  // Each list goes or stays as a whole, as its first element lies in the copy's document or not.
+  EXPECT_EQ(placementsOf(Clipboard::Paste({source.root})[1]), std::tuple(1, ObjectList(), 1));
+  EXPECT_EQ(placementsOf(Clipboard::Paste({target.root})[1]),
+            std::tuple(0, ObjectList{arrival}, 0));
+  EXPECT_EQ(placementsOf(a), before);
 }
 
 TEST_F(Relink, HelpersAreAskedByClassAndOrderAndTheBestScoreWins) {
