@@ -4,6 +4,7 @@
 #include "foundation/ZEMPrivateProcessUtilities.h"
 #include "platform/catalogs/ZEMICatalogDescription.h"
 #include "platform/clipboard/Clip.h"
+#include "platform/clipboard/ObjectCCP_SPEC.h"
 #include "platform/clipboard/ZEMICutAndPastable.h"
 #include "platform/frame/ZEMPathElement.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
@@ -11,6 +12,7 @@
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/HostObserver.h"
+#include "platform/runtime/ZEMObject.h"
 #include "tests/ccp/Processes.h"
 #include "tests/support/Sandbox.h"
 
@@ -28,6 +30,35 @@ class UniqueActivity : public ZEMBaseUnknown {
 
 ZEM_IMPLEMENT(UniqueActivity, Extension, ZEMBaseUnknown, "PhysicalActivity");
 ZEM_TIE(ZEMIQPFPastable, UniqueActivity);
+
+/// An activity has the paste of another application take part, when a test names one.
+class HandingOver : public ZEMBaseUnknown {
+  ZEM_COMPONENT(HandingOver);
+
+ public:
+  ZEMBaseUnknown_var SearchObject(const IID&) { return handler; }
+
+  static inline ZEMBaseUnknown_var handler;
+};
+
+ZEM_IMPLEMENT(HandingOver, Extension, ZEMBaseUnknown, "PhysicalActivity");
+ZEM_TIE(ZEMISearchObject, HandingOver);
+
+/// Another application's handler, which only notes what it is handed.
+class PasteRecorder : public ObjectCCP_SPEC {
+  ZEM_COMPONENT(PasteRecorder);
+
+ public:
+  ObjectList Paste(ObjectList& ioObjects, ObjectList*, const ZEMFormat*) override {
+    handed.AppendAll(ioObjects);
+    return {};
+  }
+
+  static inline ObjectList handed;
+};
+
+ZEM_IMPLEMENT(PasteRecorder, Extension, ZEMBaseUnknown, "PasteRecorder");
+ZEM_TIE(ZEMICutAndPastable, PasteRecorder);
 
 }  // namespace zenthra
 
@@ -265,6 +296,31 @@ TEST_F(Paste, ADescriptionStandsForWhatItDescribes) {
   ASSERT_EQ(Children(target), pasted);
   EXPECT_EQ(Children(pasted[1]).Size(), 1);
   EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(pasted[1]));
+}
+
+TEST_F(Paste, ATargetMayHaveAnotherHandlerTakePartButNotTheContainerItself) {
+  Clipboard::Copy({a});
+  const ZEMBaseUnknown_var recorder = Make<ZEMObject>("PasteRecorder");
+  for (const ZEMBaseUnknown_var& handler : {recorder, ZEMBaseUnknown_var(ContainerOf(target))}) {
+    HandingOver::handler = handler;
+    EXPECT_EQ(Clipboard::Paste({target}, kSpecificationFormat).Size(), 1);
+  }
+  EXPECT_EQ(PasteRecorder::handed.Size(), 1);
+  EXPECT_EQ(Children(target).Size(), 2);
+
+  ZEMDocument_var catalog;
+  ZEMDocumentServices::New("catalog", catalog);
+  const ZEMFormat* format = ZEMFormat::GetRegisteredFormat(kDescriptionFormat);
+  ObjectList targets{target};
+  for (const ZEMBaseUnknown_var& handler :
+       {ZEMBaseUnknown_var(process.contexts), ZEMBaseUnknown_var(ContainerOf(target))}) {
+    HandingOver::handler = handler;
+    ObjectList objects{AddCatalogDescription(*catalog, "Step", b)};
+    EXPECT_THAT(ZEMICutAndPastable_var(process.contexts)->Paste(objects, &targets, format),
+                ElementsAre());
+  }
+  HandingOver::handler = nullptr;
+  EXPECT_EQ(Children(target).Size(), 3);
 }
 
 TEST_F(Paste, TheRootContainerOnlyRemembersTheSelectedPaths) {
