@@ -333,8 +333,10 @@ class ReparentResource : public Reparent {
 
 TEST_F(ReparentResource, AllUsesGoOverToTheCopy) {
   const Activity elsewhere = Add(process.contexts->CreateProcess(""), "Elsewhere");
+  const Activity organised = Add(Add(process.contexts->CreateProcess("OrgProcess"), "Line"), "Cut");
   Use(a, robot, LinkType::Process_Runs_On_Resource);
   Use(elsewhere, tool);
+  Use(organised, tool, LinkType::Process_Runs_On_Resource);
   Assign(b, tool, ZEMIQPFItemMgt::Attach);
   Handle<ZEMIQPFPosition_Object> created;
   ZEMQPFPositionServices::CreateEmptyPositionObject(process.document.get(), Out(created));
@@ -350,6 +352,7 @@ TEST_F(ReparentResource, AllUsesGoOverToTheCopy) {
   const ObjectList copiedTool = copy->ListChildren();
   EXPECT_EQ(Resources(a, LinkType::Process_Runs_On_Resource), ObjectList{copy});
   EXPECT_EQ(Resources(elsewhere), copiedTool);
+  EXPECT_EQ(Resources(organised, LinkType::Process_Runs_On_Resource), copiedTool);
   EXPECT_EQ(Items(b, ZEMIQPFItemMgt::Attach), copiedTool);
   ZEMBaseUnknown_var component;
   position->GetComponent(Out(component));
