@@ -8,6 +8,7 @@
 #include "foundation/interfaces/ZEMIPcsPositionMgt.h"
 #include "foundation/interfaces/ZEMIQPFCCPPostAction.h"
 #include "foundation/interfaces/ZEMIQPFPosition_Object.h"
+#include "platform/clipboard/ZEMICutAndPastable.h"
 #include "platform/frame/Dialogs.h"
 #include "platform/process_interfaces/ZEMIPcsPosition.h"
 #include "platform/process_interfaces/ZEMIQPF3DStateCondition.h"
@@ -26,10 +27,13 @@ class CountingPostAction : public ZEMBaseUnknown {
  public:
   HRESULT ExecuteAfterPaste(ZEMBaseUnknown_Associations&, const ZEMFormat*, ObjectList*) {
     ++calls;
+    offered = ZEMICutAndPastable_var(ContainerOf(this))->ListPasteFormats();
     return S_OK;
   }
 
   static inline int calls = 0;
+  /// What the container of the activity offers while the paste runs.
+  static inline FormatList offered;
 };
 
 ZEM_IMPLEMENT(CountingPostAction, Extension, ZEMBaseUnknown, "PhysicalActivity");
@@ -152,6 +156,9 @@ TEST_F(Relink, OutputsAreRelinkedContextsDroppedAndPostActionsRun) {
 
   const Activity copy = Clipboard::Paste({target.root}, "QPF_IR")[1];
   EXPECT_EQ(CountingPostAction::calls, 2);
+  const ZEMFormat* withLink = ZEMFormat::GetRegisteredFormat("QPFL");
+  EXPECT_TRUE(CountingPostAction::offered.Contains(withLink));
+  EXPECT_FALSE(Clipboard::ListPasteFormats(target.root).Contains(withLink));
   EXPECT_THAT(target.document->ListLinkedFeatures(*ContainerOf(copy)), ElementsAre());
   const ZEMIProduct_var made =
       ZEMIQPFProductIO_var(copy->GetProductOutputs({})[1])->GetDefaultItem();
