@@ -10,6 +10,7 @@
 #include "foundation/interfaces/ZEMIQPFPosition_Object.h"
 #include "platform/clipboard/ZEMICutAndPastable.h"
 #include "platform/frame/Dialogs.h"
+#include "platform/frame/ZEMRecord.h"
 #include "platform/process_interfaces/ZEMIPcsPosition.h"
 #include "platform/process_interfaces/ZEMIQPF3DStateCondition.h"
 #include "platform/process_interfaces/ZEMIQPFActivity3DContext.h"
@@ -113,6 +114,15 @@ TEST_F(Relink, AProductIsBroughtInOnceAndThenReusedWithOneWarning) {
   EXPECT_THAT(dialogs, ElementsAre());
   pasteAndExpectUnder(1);
   EXPECT_THAT(dialogs, ElementsAre(testing::MatchesRegex("Paste Warning\n.*not copied: Car.1")));
+  {
+    // A session that is being recorded may be kept quiet, by any value.
+    ZEMRecord::GetMain()->SetMode(ZEMRecord::Mode::Capture);
+    const ScopedEnvironment quiet("KRZ_DISABLE_CCP_WARNING", "0");
+    pasteAndExpectUnder(1);
+    ZEMRecord::GetMain()->SetMode(ZEMRecord::Mode::Off);
+  }
+  pasteAndExpectUnder(1);
+  EXPECT_EQ(dialogs.size(), 2);
   ZEMIQPFTreeTabSettingAtt2_var(ZEMInstantiateComponent("ZEMQPFTreeTabSettingCtrl"))
       ->SetPasteSameInstance(1);
   pasteAndExpectUnder(2);
