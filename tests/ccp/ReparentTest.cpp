@@ -279,6 +279,10 @@ TEST_F(Reparent, NothingThatTheParentWaitsForMayGoUnderIt) {
   MakeWait(t, b);
   MakeWait(inB, inA, Start_Constraint);
   EXPECT_THAT(Move({a}, Add(t, "InT")), ElementsAre(BreaksPrecedence));
+  for (const char* notExactly : {"true", "1"}) {
+    const ScopedEnvironment allConstraints("DISABLE_START_END_CONSTRAINTS", notExactly);
+    EXPECT_THAT(Move({a}, t), ElementsAre(BreaksPrecedence)) << notExactly;
+  }
   {
     const ScopedEnvironment onlyPrecedence("DISABLE_START_END_CONSTRAINTS", "TRUE");
     EXPECT_THAT(Move({a}, t), ElementsAre());
