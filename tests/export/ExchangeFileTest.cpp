@@ -2,12 +2,19 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
+#include "foundation/ZEMQPFStrings.h"
+#include "foundation/interfaces/ZEMIDynamicActivityMgt.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/exchange/ZEMIExportTypeManager.h"
 #include "platform/exchange/ZEMIReporter.h"
 #include "platform/exchange/ZEMVexlProductExporter.h"
 #include "platform/frame/Dialogs.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
+#include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFExecution.h"
+#include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
 #include "platform/process_interfaces/ZEMIQPFItemMgt.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
 #include "platform/process_interfaces/ZEMIQPFVEXL.h"
@@ -72,6 +79,22 @@ TEST(ExportManager, StreamsInPreOrderAtAnyDepthAndStopsAtACycle) {
   EXPECT_THAT(last.written, ElementsAre(100'001, 100'002));
 }
 
+TEST(ExportManager, PassesOverTheContainersOfBehavioursAndPrograms) {
+  const ZEMDocument_var document = NewProcessDocument();
+  ZEMIVexlExportManager manager;
+  const std::string empty = manager.GetContent();
+  for (const char* type : {"HOVBehaviorCont", "HOVProgCont"}) {
+    const ZEMIVexlStream_var stream = document->GetCompoundContainer()->CreateContainer(type);
+    ASSERT_TRUE(stream) << type;
+    EXPECT_EQ(stream->Stream(&manager), S_OK);
+    manager.StreamObject(stream);
+    ZEMUnicodeString file = "main", section = "PROCESS";
+    EXPECT_EQ(stream->GetXmlSection(file, section), S_OK);
+    EXPECT_EQ(file + section, "") << type;
+  }
+  EXPECT_EQ(manager.GetContent(), empty);
+}
+
 ZEMIQPFActivity_var AddChild(const ZEMIQPFChildManagement_var& father, const char* label) {
   const ZEMIQPFActivity_var child = father->CreateChild("PhysicalActivity");
   child->SetLabel(label);
@@ -105,6 +128,17 @@ class ExchangeFile : public ExportFixture {
     return names;
   }
 
+  /// A child of a type from a library, with a plain child of its own.
+  ZEMIQPFActivity_var AddTyped() const {
+    const ZEMIQPFActivityTypeFactory_var library =
+        ZEMIQPFActivityRoot_var(process)->CreateLibrary(directory.Path("Shop.act"));
+    const ZEMUnicodeString physical;
+    library->CreateActivityType("Cell", &physical);
+    const ZEMIQPFActivity_var cell = ZEMIQPFChildManagement_var(process)->CreateChild("Cell");
+    AddChild(cell, "InCell");
+    return cell;
+  }
+
   void ExpectNoTraceOfTheExport() const {
     EXPECT_EQ(ppr->GetPartNumber(), "PPRProduct");
     EXPECT_EQ(items->GetPartNumber(), "Item");
@@ -124,8 +158,30 @@ class ExchangeFile : public ExportFixture {
   pugi::xml_document file;
 };
 
-TEST_F(ExchangeFile, ActivitiesAreWrittenInPreOrderWithoutLogicalNodes) {
+TEST_F(ExchangeFile, OnlyThePlainPhysicalActivitiesOfAProcessAreExportable) {
+  ZEMIQPFExecution_var execution;
+  ASSERT_EQ(
+      ZEMIQPFExecutionMgt_var(process)->CreateExecution(u"run", Out(execution), true, nullptr),
+      S_OK);
+  const ZEMIProduct_var elsewhere = NewProduct("Elsewhere");
+  const ZEMBaseUnknown_var cases[] = {
+      AddTyped(),
+      Take(ZEMIQPFChildManagement_var(process)->GetChildren("Start"))[1],
+      Take(ZEMIDynamicActivityMgt_var(execution)->GetDynamicActivities(mount.get()))[1],
+      FindBuiltInStartUp(kProcessCatalog, ZEMQPFStrings::PhysicalActivity)
+          ->Instanciate("Stray", ContainerOf(elsewhere)),
+  };
+  EXPECT_EQ(ZEMIQPFVEXL_var(mount)->IsExportable(), S_OK);
+  for (const ZEMBaseUnknown_var& object : cases) {
+    const ZEMIQPFVEXL_var decision = object;
+    ASSERT_TRUE(decision);
+    EXPECT_EQ(decision->IsExportable(), E_FAIL) << ZEMISpecObject_var(object)->GetType();
+  }
+}
+
+TEST_F(ExchangeFile, ActivitiesAreWrittenInPreOrderWithoutLogicalOrTypedOnes) {
   ZEMIQPFChildManagement_var(process)->CreateChild("AndIn");
+  AddTyped();
   ZEMIQPFItemMgt_var(screw)->AddItem(b);
   ASSERT_EQ(Export(), S_OK);
   EXPECT_THAT(Values("/Exchange/*/@root"), ElementsAre("1", "14"));
