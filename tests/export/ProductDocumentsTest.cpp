@@ -84,6 +84,28 @@ class RecordingContainer : public ZEMIPcsExportContainer {
 ZEM_IMPLEMENT(RecordingContainer, DirectCodeExtension, ZEMIPcsExportContainer, "Recording");
 ZEM_BOA(ZEMIPcsExportContainer, RecordingContainer);
 
+/// An application that would change the part numbers while an export runs.
+class MeddlingContainer : public ZEMIPcsExportContainer {
+  ZEM_COMPONENT(MeddlingContainer);
+
+ public:
+  static inline std::vector<HRESULT> answers;
+
+  HRESULT IsApplicable(ZEMPcsContext, bool& oApplicable) override {
+    oApplicable = true;
+    return S_OK;
+  }
+  HRESULT ImportData(ZEMPcsContext context, ZEMDocument*) override {
+    ZEMIPcsExportMgr_var manager;
+    ZEMIPcsExportSession_var(ZEMSession::GetPtrSession())->GetExportMgr(Out(manager));
+    answers.push_back(manager->SetPartNumber(context, "Changed"));
+    return S_OK;
+  }
+};
+
+ZEM_IMPLEMENT(MeddlingContainer, DirectCodeExtension, ZEMIPcsExportContainer, "Meddling");
+ZEM_BOA(ZEMIPcsExportContainer, MeddlingContainer);
+
 ObjectList mbomNodes;
 
 class MBOMContext : public ZEMIPcsExportContext {
@@ -313,6 +335,31 @@ TEST_F(ProductDocuments, TheSetUpRefusesWhatCannotBeExported) {
   EXPECT_EQ(manager->SetExportContext(PPR), E_ACCESSDENIED);
 }
 
+TEST_F(ProductDocuments, TheRootContainerGivesTheListsOrARootBelowTheRightOne) {
+  const ZEMIPcsExportContext_var context = document->GetRootContainer();
+  const auto list = [&](ZEMPcsContext which, const ZEMIProduct_var& root) {
+    std::unique_ptr<ObjectList> objects;
+    const HRESULT result = context->GetDataToExport(which, Out(objects), root.get());
+    return std::pair(result, objects ? InstanceNames(*objects) : std::vector<std::string>());
+  };
+  using Listed = std::pair<HRESULT, std::vector<std::string>>;
+  EXPECT_EQ(list(PPR, nullptr), Listed(S_OK, {"A.1", "R.1"}));
+  EXPECT_EQ(list(Resources, nullptr), Listed(S_OK, {"R.1"}));
+  EXPECT_EQ(list(Products, b), Listed(S_OK, {"B.1"}));
+  const std::pair<ZEMPcsContext, ZEMIProduct_var> refused[] = {
+      {Resources, b}, {PPR, b}, {Products, items}, {Products, r}, {MBOM, nullptr}};
+  for (const auto& [which, root] : refused) EXPECT_EQ(list(which, root), Listed(E_INVALIDARG, {}));
+}
+
+TEST_F(ProductDocuments, APartNumberCannotChangeWhileTheExportRuns) {
+  document->GetCompoundContainer()->CreateContainer("Meddling");
+  ZEMIPcsExportSession_var(ZEMSession::GetPtrSession())->SetExportMgr(manager.get());
+  ASSERT_EQ(Run(Products), S_OK);
+  EXPECT_THAT(MeddlingContainer::answers, ElementsAre(E_ACCESSDENIED));
+  EXPECT_EQ(RootOf(Products)->GetPartNumber(), "PRD");
+  EXPECT_EQ(manager->SetPartNumber(Products, "Changed"), S_OK);
+}
+
 TEST_F(ProductDocuments, TheSessionKeepsTheManagerAndTheErrorsUntilASecondRun) {
   const ZEMIPcsExportSession_var session = ZEMSession::GetPtrSession();
   ZEMIPcsExportMgr_var held;
@@ -324,6 +371,7 @@ TEST_F(ProductDocuments, TheSessionKeepsTheManagerAndTheErrorsUntilASecondRun) {
 
   ZEMIPcsExportErrorMgr_var errors;
   EXPECT_EQ(manager->GetExportErrorMgr(Out(errors)), E_POINTER);
+  EXPECT_EQ(ZEMIPcsExportErrorMgr_var(session)->ReportError(nullptr, "Lost"), E_INVALIDARG);
   ZEMIPcsExportErrorMgr_var(session)->ReportError(a.get(), "Too heavy");
   Run(Products);
   manager->GetExportErrorMgr(Out(errors));
