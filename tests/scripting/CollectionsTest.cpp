@@ -23,6 +23,24 @@ TEST_F(ScriptedCollections, AnIndexIsAWholeNumberOrAnExactLabel) {
   EXPECT_EQ(Get(children, "GetItem", "A"), a);
 }
 
+TEST_F(ScriptedCollections, TheBaseCollectionAnswersButNeitherDoesNorGivesAnything) {
+  const IDispatch_var base = ZEMIAActivities_var(a.GetImpl());
+  ASSERT_TRUE(base);
+  Add(a, "Inner");
+  const Reply replies[] = {Call(base, "get_Count"), Call(base, "Item", 1),
+                           Call(base, "GetItem", "Inner"), Call(base, "get__NewEnum"),
+                           Call(base, "Remove", 1)};
+  for (const Reply& reply : replies) {
+    EXPECT_EQ(reply.result, S_OK);
+    EXPECT_FALSE(reply.Object());
+    EXPECT_EQ(reply.value.AsInteger().value_or(0), 0);
+  }
+  EXPECT_EQ(Call(base, "Add", b).result, E_FAIL);
+  EXPECT_EQ(Get(base, "get_Parent"), a);
+  EXPECT_EQ(Call(base, "get_Name").value.ToText(), "ZEMIAActivities");
+  EXPECT_EQ(Count(Get(a, "get_ChildrenActivities")), 1);
+}
+
 TEST_F(ScriptedCollections, LogicalChildrenAreCountedButEnumeratedAsNull) {
   const ZEMIAChildrenActivities_var children = root;
   ZEMBaseUnknown_var enumerator;
