@@ -198,6 +198,8 @@ TEST_F(ExchangeFile, ActivitiesAreWrittenInPreOrderWithoutLogicalOrTypedOnes) {
 TEST_F(ExchangeFile, LinksLeadFromTheTopToTheActivityAndToTheProduct) {
   const ScopedEnvironment links("KRN_OUTPUT_VEXL_IMPLEMENT_LINKS", "");
   ZEMIQPFItemMgt_var(screw)->AddItem(c);
+  // An item that is no product has no link.
+  ASSERT_TRUE(ZEMIQPFItemMgt_var(screw)->AddItem(process));
   ZEMIQPFResourceManagement_var(check)->AddResource(
       r, ZEMIQPFResourceManagement::Process_Uses_Resource, false);
   ASSERT_EQ(Export(), S_OK);
@@ -240,13 +242,33 @@ TEST_F(ExchangeFile, TheRootAndTheResourcesAreMarkedAlikeEveryTime) {
 }
 
 TEST_F(ExchangeFile, TheScopeChoosesTheRoot) {
-  GetZEMVexlSettingCtrl().SetProcessExportScope(ZEMIVexlExportSettingAtt::kResourcesOnly);
-  ASSERT_EQ(Export(), S_OK);
-  EXPECT_THAT(Values("//ProductReference/@name"), ElementsAre("Resource List", "R"));
-  EXPECT_THAT(Values("//ProductReference/V_discipline"),
-              ElementsAre("PPRContext", "Organizational"));
+  using Names = std::vector<std::string>;
+  const struct {
+    int scope;
+    Names references;
+    Names disciplines;
+  } cases[] = {
+      {ZEMIVexlExportSettingAtt::kResourcesOnly,
+       {"Resource List", "R"},
+       {"PPRContext", "Organizational"}},
+      {ZEMIVexlExportSettingAtt::kProductsOnly, {"Product List", "A", "B", "C"}, {"PPRContext"}},
+      // The lists are not even looked for, and so keep their names.
+      {-1, {"PPR", "Item", "A", "B", "C", "Resource", "R"}, {"PPRContext"}},
+  };
+  for (const auto& [scope, references, disciplines] : cases) {
+    GetZEMVexlSettingCtrl().SetProcessExportScope(scope);
+    ASSERT_EQ(Export(), S_OK) << scope;
+    EXPECT_EQ(Values("//ProductReference/@name"), references) << scope;
+    EXPECT_EQ(Values("//ProductReference/V_discipline"), disciplines) << scope;
+  }
 
+  // With a third child, neither list is known.
   ppr->AddNewProduct("Third");
+  GetZEMVexlSettingCtrl().SetProcessExportScope(0);
+  EXPECT_EQ(Export(), S_OK);
+  EXPECT_THAT(Values("//ProductReference/@name"),
+              ElementsAre("PPR", "Item", "A", "B", "C", "Resource", "R", "Third"));
+  GetZEMVexlSettingCtrl().SetProcessExportScope(ZEMIVexlExportSettingAtt::kResourcesOnly);
   EXPECT_EQ(Export(), E_FAIL);
 }
 

@@ -128,6 +128,8 @@ class ScriptedReference : public ZEMIPcsExportReference {
 
  public:
   static inline std::function<ZEMIProduct_var(ZEMDocument** oDocument)> existing;
+  /// Whether the reference is to be used as it is.
+  static inline bool isFilled = false;
 
   HRESULT IsApplicable(ZEMPcsContext, bool& oApplicable) override {
     oApplicable = true;
@@ -135,7 +137,8 @@ class ScriptedReference : public ZEMIPcsExportReference {
   }
   HRESULT GetReference(ZEMPcsContext, ZEMDocument*, ZEMBaseUnknown** oReference, bool,
                        ZEMDocument** oDocument) override {
-    return QueryInto(existing(oDocument), oReference);
+    const HRESULT result = QueryInto(existing(oDocument), oReference);
+    return SUCCEEDED(result) && isFilled ? S_FALSE : result;
   }
 };
 
@@ -299,6 +302,18 @@ TEST_F(ProductDocuments, AProductIsLoadedInFullAndMayNameADocumentForItsComponen
       ZEMSpecGetObjectDocument(ZEMIProduct_var(own->ListChildren()[1])->GetReferenceProduct()),
       ZEMSpecGetObjectDocument(own));
   EXPECT_EQ(ZEMPrdWorkModeServices::CurrentWorkMode(part), "ProdMode");
+}
+
+TEST_F(ProductDocuments, AFilledReferenceIsUsedAsItIsAndUnevenChildrenAreNotPaired) {
+  const ZEMIProduct_var scripted = AddScripted(items);
+  for (const char* part : {"X", "Y", "Z"}) scripted->AddNewProduct(part);
+  const ZEMIProduct_var own = NewProduct("Own", {"U", "V"});
+  ScriptedReference::existing = [&](ZEMDocument**) { return own; };
+  ScriptedReference::isFilled = true;
+  ExportAsMBOM({scripted});
+  ASSERT_EQ(Run(MBOM), S_OK);
+  EXPECT_EQ(TreeOf(RootOf(MBOM)), "M(Own.1(U.1 V.1))");
+  EXPECT_THAT(calls, ElementsAre("list 4", "S.1>Own.1 4", "import 4"));
 }
 
 TEST_F(ProductDocuments, AnErrorOfAnApplicationCostsOnlyTheRestOfItsPair) {
