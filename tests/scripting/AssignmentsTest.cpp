@@ -77,7 +77,10 @@ TEST_F(ScriptedAssignments, SomeTypesOfActivityRefuseAssignments) {
     refused("behaviour", function() items:AddByAssignmentType(p, 0) end)
     refused("behaviour", function() items:ItemByAssignmentType(1, 0) end)
     refused("Add", function() behaviour.Resources:Add(r) end)
-    assert(items:CountByAssignmentType(0) == 0 and #behaviour.Resources == 0))");
+    assert(items:CountByAssignmentType(0) == 0 and #behaviour.Resources == 0)
+    -- Whatever the type asked for, a behaviour's items are plain ones.
+    items:Add(p)
+    assert(#items == 1 and items:RemoveByAssignmentType(p, 2) == p and #items == 0))");
 }
 
 TEST_F(ScriptedAssignments, AnOutputIsAddedOnce) {
