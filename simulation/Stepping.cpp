@@ -1,6 +1,7 @@
 #include "simulation/Stepping.h"
 
 #include <deque>
+#include <ranges>
 #include <vector>
 
 #include "foundation/ProcessWalks.h"
@@ -13,7 +14,9 @@
 #include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/process_interfaces/ZEMIQPFSwitch.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Walk.h"
+#include "simulation/TimeRelations.h"
 #include "simulation/ZEMEExecution.h"
 
 namespace zenthra {
@@ -28,12 +31,15 @@ ZEMBaseUnknown_var GetOrCreateDynamicActivity(ZEMIContainer& execution, ObjectRe
   return dynamic;
 }
 
-/// The branch taken before; else the one that the switch's rule names.
-HRESULT PassSwitch(const ZEMIContainer& execution, ZEMBaseUnknown_var& ioActivity) {
+/// The branch taken before; else the one that the switch's rule names. `oAsked` is the switch
+/// when its rule was asked.
+HRESULT PassSwitch(const ZEMIContainer& execution, ZEMBaseUnknown_var& ioActivity,
+                   ZEMBaseUnknown_var& oAsked) {
   if (const ZEMBaseUnknown_var taken = FindTakenNeighbour(execution, ioActivity)) {
     ioActivity = taken;
     return S_OK;
   }
+  oAsked = ioActivity;
   ZEMIKvoParm_var output;
   const HRESULT result = As<ZEMIQPFSwitch>(ioActivity)->GetCurrentOutput(Out(output));
   const bool hasOutput = SUCCEEDED(result) && output;
@@ -48,14 +54,18 @@ HRESULT PassSwitch(const ZEMIContainer& execution, ZEMBaseUnknown_var& ioActivit
 }
 
 /// Past switches, and then past or-joins. A switch behind an or-join so enters the front itself.
-HRESULT PassLogicalNodes(const ZEMIContainer& execution, ZEMBaseUnknown_var& ioActivity) {
+/// `oLast` is the last node passed, unless it is a switch that took a branch taken before.
+HRESULT PassLogicalNodes(const ZEMIContainer& execution, ZEMBaseUnknown_var& ioActivity,
+                         ZEMBaseUnknown_var& oLast) {
   IdentitySet passed;
   while (Answers<ZEMIQPFSwitch>(ioActivity)) {
     if (!passed.Insert(ioActivity)) return BrokenProcess();
-    if (const HRESULT result = PassSwitch(execution, ioActivity); FAILED(result)) return result;
+    const HRESULT result = PassSwitch(execution, ioActivity, oLast);
+    if (FAILED(result)) return result;
   }
   while (IsOfType(ioActivity, ZEMQPFStrings::OrIn)) {
     if (!passed.Insert(ioActivity)) return BrokenProcess();
+    oLast = ioActivity;
     const ObjectList next = Neighbours(ioActivity, CFForward);
     if (next.empty()) return DeadEndAt(ioActivity);
     ioActivity = next[1];
@@ -91,6 +101,9 @@ class Step {
 
   ObjectList TakeNewFront() { return std::move(_reached); }
 
+  /// The logical node, if any, that was passed on the way to the sub-process last found.
+  const ZEMBaseUnknown_var& PassedNode() const { return _passed; }
+
  private:
   HRESULT BeginEntry() {
     const ZEMSpecObject* activity = StaticActivityOf(_front[++_position]);
@@ -100,7 +113,8 @@ class Step {
   }
 
   HRESULT Reach(ZEMBaseUnknown_var activity, ZEMBaseUnknown_var& oSubProcess) {
-    HRESULT result = PassLogicalNodes(*_execution, activity);
+    _passed = nullptr;
+    HRESULT result = PassLogicalNodes(*_execution, activity, _passed);
     if (result == S_OK && IsOfType(activity, ZEMQPFStrings::AndIn)) result = Join(activity);
     if (result != S_OK) return result;
 
@@ -146,6 +160,7 @@ class Step {
   int _position = 0;
   std::vector<ZEMBaseUnknown_var> _successors;  ///< Those of the present entry that are left.
   ObjectList _reached;
+  ZEMBaseUnknown_var _passed;
 };
 
 /// Tells a run that will never end: one that reaches nothing new for longer than it takes to cross
@@ -173,21 +188,51 @@ bool IsAtStop(const ObjectList& front) {
 
 enum class Goal { OneStep, Stop };
 
+/// A logical node passed on the way into a sub-process has a dynamic activity of its own while
+/// the sub-process runs. Its listeners see it come and go.
+ZEMBaseUnknown_var StandIn(ZEMIContainer& execution, ObjectRef node) {
+  ZEMBaseUnknown_var dynamic;
+  if (node) {
+    As<ZEMIDynamicActivityMgt>(&execution)
+        ->CreateDynamicActivity(As<ZEMIQPFAbstractActivity>(node), Out(dynamic));
+  }
+  return dynamic;
+}
+
+void Dismiss(ZEMIContainer& execution, ZEMBaseUnknown_var& ioStandIn) {
+  if (!ioStandIn) return;
+  const ZEMSpecObject_var father = TimeRelations(ioStandIn).WiredFather();
+  const ZEMBaseUnknown_var dynamic = std::exchange(ioStandIn, {});
+  As<ZEMIDynamicActivityMgt>(&execution)->RemoveDynamicActivity(dynamic.get());
+  TimeRelations(father).UpdateCycleTimeRelations();
+}
+
 HRESULT Advance(ZEMIContainer& execution, ObjectList& ioFront, Goal goal) {
   struct Level {
     Step step;
     Progress progress = {};
+    ZEMBaseUnknown_var standIn = {};
   };
   std::deque<Level> levels{{Step(execution, ioFront)}};
+  const ScopeExit dismissAll([&] {
+    for (Level& level : levels | std::views::reverse) Dismiss(execution, level.standIn);
+  });
   for (;;) {
     Level& level = levels.back();
     ZEMBaseUnknown_var subProcess;
     ObjectList front;
+    ZEMBaseUnknown_var standIn;
     HRESULT result = level.step.Continue(subProcess);
-    if (SUCCEEDED(result) && subProcess) result = EnterSubProcess(execution, subProcess, front);
-    if (FAILED(result)) return result;
+    if (SUCCEEDED(result) && subProcess) {
+      standIn = StandIn(execution, level.step.PassedNode());
+      result = EnterSubProcess(execution, subProcess, front);
+    }
+    if (FAILED(result)) {
+      Dismiss(execution, standIn);
+      return result;
+    }
     if (subProcess) {
-      levels.push_back({Step(execution, std::move(front))});
+      levels.push_back({Step(execution, std::move(front)), {}, std::move(standIn)});
       continue;
     }
 
@@ -198,6 +243,7 @@ HRESULT Advance(ZEMIContainer& execution, ObjectList& ioFront, Goal goal) {
       return S_OK;
     }
     if (IsAtStop(front)) {
+      Dismiss(execution, level.standIn);
       levels.pop_back();
     } else if (level.progress.Continues(front)) {
       level.step = Step(execution, std::move(front));

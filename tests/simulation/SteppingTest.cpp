@@ -119,6 +119,18 @@ TEST_F(Stepping, ASubProcessOnASecondBranchIsTheOneRunThrough) {
   EXPECT_THAT(Next(), ElementsAre("A", "P"));
 }
 
+TEST_F(Stepping, ALogicalNodeOnTheWayStandsInWhileASubProcessRuns) {
+  const Node join = AddNode("OrIn", "O"), p = Add("P");
+  Through({join, p});
+  Through({Add("X", 1, p)});
+  Begin();
+  Told();
+  EXPECT_THAT(Next(), ElementsAre("P"));
+  EXPECT_THAT(Told(), ElementsAre("9 root'", "8 O'"));
+  EXPECT_EQ(Dynamics(join).Size(), 1);
+  EXPECT_EQ(CycleTime(root), 1);
+}
+
 TEST_F(Stepping, ASwitchAsksItsRuleOnlyWhileNoBranchHasRun) {
   const Node choice = AddNode("Switch", "S"), b = Add("B"), c = Add("C");
   const Node join = AddNode("OrIn", "O");
