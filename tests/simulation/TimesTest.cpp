@@ -8,8 +8,14 @@
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFItem.h"
+#include "platform/process_interfaces/ZEMIQPFItemMgt.h"
+#include "platform/process_interfaces/ZEMIQPFProcessConstraintsMgt.h"
+#include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
+#include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
+#include "platform/runtime/ZEMError.h"
 #include "simulation/DynamicActivities.h"
+#include "tests/support/Products.h"
 #include "tests/support/Schedule.h"
 
 namespace zenthra::test {
@@ -219,7 +225,51 @@ TEST_F(Times, ADynamicActivityStandsInForItsActivity) {
               ElementsAre(child));
   EXPECT_EQ(ZEMIQPFFlowMgt_var(Dynamic(b))->LinkTo(Dynamic(c)), S_OK);
   EXPECT_EQ(CycleTime(root), 31);
+  ZEMIQPFProcessConstraintsMgt_var(c)->AddConstraint(d.get(), Precedence_Constraint);
+  EXPECT_EQ(ZEMGetLastError(ZEMIQPFFlowMgt_var(Dynamic(c))->LinkTo(Dynamic(d)))->GetMsgId(),
+            "CFERR_0001");
   EXPECT_EQ(ZEMIDynamicActivityMgt_var(execution)->RemoveDynamicActivity(a.get()), E_INVALIDARG);
+}
+
+TEST_F(Times, ADynamicActivityAssignsToItsActivityAndHasNoAssignmentsOfItsOwn) {
+  a = Add("A");
+  const auto x = Add("X", 1, a);
+  Execute();
+  const ZEMIQPFProcessContainer_var process = document->GetRootContainer();
+  for (const char* number : {"Part", "Robot"}) {
+    const ZEMIProduct_var product = NewProduct(number);
+    ZEMDocumentServices::SaveAs(*FeatureOf(product).GetDocument(),
+                                directory.Path(std::string(number) + ".ZEMProduct"));
+    number == std::string("Part") ? process->AddProducts(product) : process->AddResources(product);
+  }
+  const ZEMIQPFItem_var part = Take(process->GetProducts())[1];
+  const ZEMBaseUnknown_var robot = Take(process->GetResources())[1];
+  const ZEMIQPFItemMgt_var items = Dynamic(a);
+  const ZEMIQPFResourceManagement_var resources = Dynamic(a);
+  constexpr auto kAny = ZEMIQPFItemMgt::AnyAssignment;
+  constexpr auto kUses = ZEMIQPFResourceManagement::Process_Uses_Resource;
+
+  EXPECT_EQ(items->RemoveItem(part, kAny), 1);
+  ASSERT_TRUE(ZEMIQPFItemMgt_var(Dynamic(x))->AddItem(part));
+  EXPECT_EQ(ZEMIQPFItemMgt_var(x)->GetNumberOfItems(kAny), 1);
+  EXPECT_EQ(items->HasItemAssigned(part.get(), kAny), S_OK);
+  ObjectList holders;
+  items->SubActivitiesForItem(part.get(), &holders, kAny);
+  EXPECT_THAT(holders, ElementsAre(x));
+  EXPECT_TRUE(
+      ZEMIQPFItemMgt_var(Dynamic(x))->GetActivitySpecification({}, {}, ZEMUnicodeString()).empty());
+  EXPECT_EQ(ZEMIQPFItemMgt_var(Dynamic(x))->RemoveItem(part, kAny), 1);
+  EXPECT_EQ(ZEMIQPFItemMgt_var(x)->GetNumberOfItems(kAny), 0);
+
+  EXPECT_EQ(resources->AddResource(robot, kUses, true), S_OK);
+  EXPECT_EQ(resources->GetNumberOfResources(kUses), 1);
+  EXPECT_EQ(ZEMIQPFResourceManagement_var(a)->GetNumberOfResources(kUses), 1);
+  ObjectList users;
+  resources->SubActivitiesForResource(robot, &users, kUses);
+  EXPECT_THAT(users, ElementsAre(a));
+  resources->RemoveResource(robot, kUses);
+  EXPECT_EQ(ZEMIQPFResourceManagement_var(a)->GetNumberOfResources(kUses), 0);
+  EXPECT_FALSE(Answers<ZEMIQPFItemMgt>(Dynamic(Boundary("Start", a))));
 }
 
 TEST_F(Times, ExecutionsKeepApartAndOnlyARootListsThem) {
