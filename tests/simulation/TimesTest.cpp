@@ -289,6 +289,19 @@ TEST_F(Times, ExecutionsKeepApartAndOnlyARootListsThem) {
   EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(root)->GetExecutions()), ElementsAre(first));
 }
 
+TEST_F(Times, AnExecutionWithoutIdentifierIsTakenOverByTheNext) {
+  a = Add("A", 3);
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(root)->CreateExecution(u"", Out(execution), false, nullptr),
+            S_OK);
+  const ZEMIQPFExecution_var unnamed = execution;
+  Execute();
+  EXPECT_EQ(execution, unnamed);
+  EXPECT_EQ(ZEMUnicodeString(std::unique_ptr<char16_t[]>(execution->GetSimuId()).get()), "run");
+  EXPECT_EQ(Dynamics(root).Size(), 2);
+  EXPECT_EQ(Beginning(a), 0);
+  EXPECT_EQ(CycleTime(root), 3);
+}
+
 TEST_F(Times, AnActivityOfAnotherProcessIsMirroredInThatProcess) {
   a = Add("A", 3);
   ZEMDocument_var other;
