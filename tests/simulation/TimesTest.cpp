@@ -9,16 +9,35 @@
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFItem.h"
 #include "platform/process_interfaces/ZEMIQPFItemMgt.h"
+#include "platform/process_interfaces/ZEMIQPFPrivateChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProcessConstraintsMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
+#include "platform/runtime/Binding.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/ZEMError.h"
 #include "simulation/DynamicActivities.h"
 #include "tests/support/Products.h"
 #include "tests/support/Schedule.h"
 
 namespace zenthra::test {
+
+/// While `isOn` is set, an application shows no children under a dynamic activity.
+class HiddenChildren : public ZEMIQPFPrivateChildMgt {
+  ZEM_COMPONENT(HiddenChildren);
+
+ public:
+  static inline bool isOn = false;
+  static bool IsWanted(ObjectRef) { return isOn; }
+
+  ObjectList* GetPrivateChildren(const ZEMUnicodeString&) override { return HandOut(ObjectList()); }
+};
+
+ZEM_IMPLEMENT(HiddenChildren, DirectExtension, ZEMIQPFPrivateChildMgt, "DynamicActivity");
+ZEM_BOA(ZEMIQPFPrivateChildMgt, HiddenChildren);
+ZEM_CONDITION("DynamicActivity", ZEMIQPFPrivateChildMgt, HiddenChildren::IsWanted);
+
 namespace {
 
 using ::testing::Contains;
@@ -270,6 +289,21 @@ TEST_F(Times, ADynamicActivityAssignsToItsActivityAndHasNoAssignmentsOfItsOwn) {
   resources->RemoveResource(robot, kUses);
   EXPECT_EQ(ZEMIQPFResourceManagement_var(a)->GetNumberOfResources(kUses), 0);
   EXPECT_FALSE(Answers<ZEMIQPFItemMgt>(Dynamic(Boundary("Start", a))));
+}
+
+TEST_F(Times, AnApplicationMayShowOtherChildrenUnlessTheSwitchSaysNo) {
+  a = Add("A");
+  Add("X", 2, a);
+  Execute();
+  const ZEMIQPFChildManagement_var dynamic = Dynamic(a);
+  const ScopedValue hiding(HiddenChildren::isOn, true);
+  for (const auto& [value, shown] : {std::pair{"", 0}, {"1", 1}, {"TRUE", 1}, {"true", 0}}) {
+    const ScopedEnvironment noPrivateChild("KRZ_PLM_NO_PRIVATE_CHILD", value);
+    EXPECT_EQ(Take(dynamic->GetChildren({})).Size(), shown) << value;
+  }
+  EXPECT_EQ(Take(dynamic->GetStoredChildren({})).Size(), 1);
+  EXPECT_EQ(dynamic->GetNumberOfChildren({}), 1);
+  EXPECT_EQ(CycleTime(a), 2);
 }
 
 TEST_F(Times, ExecutionsKeepApartAndOnlyARootListsThem) {
