@@ -1,5 +1,5 @@
 // Makes the library's interfaces known by name and by identifier as soon as it is loaded, also
-// those that only a host implements.
+// those that only a host implements, and marks them as the library's own.
 
 #include "foundation/interfaces/ZEMICSPState.h"
 #include "foundation/interfaces/ZEMIDynamicActivityMgt.h"
@@ -42,45 +42,53 @@
 
 namespace zenthra {
 
-[[maybe_unused]] static const ZEMMetaClass* const kInterfaces[] = {
-    ZEMICSPState::MetaObject(),
-    ZEMIDynamicActivityMgt::MetaObject(),
-    ZEMIPcsAbstractActivity::MetaObject(),
-    ZEMIPcsActivity::MetaObject(),
-    ZEMIPcsControlFlow::MetaObject(),
-    ZEMIPcsControlIO::MetaObject(),
-    ZEMIPcsFilteredChild::MetaObject(),
-    ZEMIPcsFlowMgt::MetaObject(),
-    ZEMIPcsPositionMgt::MetaObject(),
-    ZEMIPcsProductFlow::MetaObject(),
-    ZEMIPcsProductIO::MetaObject(),
-    ZEMIQPFActionMethodManagement::MetaObject(),
-    ZEMIQPFActivityEvents::MetaObject(),
-    ZEMIQPFActivityModificationEvents::MetaObject(),
-    ZEMIQPFActivityRootFactory::MetaObject(),
-    ZEMIQPFApplicationCCPExit::MetaObject(),
-    ZEMIQPFApplicativeCheck::MetaObject(),
-    ZEMIQPFCCPPostAction::MetaObject(),
-    ZEMIQPFConditionMgt::MetaObject(),
-    ZEMIQPFDeviceSpec::MetaObject(),
-    ZEMIQPFEvent::MetaObject(),
-    ZEMIQPFImportContainer::MetaObject(),
-    ZEMIQPFInsertContextAppExit::MetaObject(),
-    ZEMIQPFInternalProcessCont::MetaObject(),
-    ZEMIQPFLibraryContainer::MetaObject(),
-    ZEMIQPFMBOMFactory::MetaObject(),
-    ZEMIQPFMonoProcessContainer::MetaObject(),
-    ZEMIQPFPosition_Object::MetaObject(),
-    ZEMIQPFPosition_Reference::MetaObject(),
-    ZEMIQPFProcContCCP::MetaObject(),
-    ZEMIQPFProcessCreation::MetaObject(),
-    ZEMIQPFProcessFactory::MetaObject(),
-    ZEMIQPFReparentResourceAppExit::MetaObject(),
-    ZEMIQPFReparentResourcePostAction::MetaObject(),
-    ZEMIQPFResourceRq::MetaObject(),
-    ZEMIQPFResult::MetaObject(),
-    ZEMIQPFStateMgt::MetaObject(),
-    ZEMIQPFWhere::MetaObject(),
+namespace {
+
+constexpr ZEMMetaClass* (*kInterfaces[])() = {
+    &ZEMICSPState::MetaObject,
+    &ZEMIDynamicActivityMgt::MetaObject,
+    &ZEMIPcsAbstractActivity::MetaObject,
+    &ZEMIPcsActivity::MetaObject,
+    &ZEMIPcsControlFlow::MetaObject,
+    &ZEMIPcsControlIO::MetaObject,
+    &ZEMIPcsFilteredChild::MetaObject,
+    &ZEMIPcsFlowMgt::MetaObject,
+    &ZEMIPcsPositionMgt::MetaObject,
+    &ZEMIPcsProductFlow::MetaObject,
+    &ZEMIPcsProductIO::MetaObject,
+    &ZEMIQPFActionMethodManagement::MetaObject,
+    &ZEMIQPFActivityEvents::MetaObject,
+    &ZEMIQPFActivityModificationEvents::MetaObject,
+    &ZEMIQPFActivityRootFactory::MetaObject,
+    &ZEMIQPFApplicationCCPExit::MetaObject,
+    &ZEMIQPFApplicativeCheck::MetaObject,
+    &ZEMIQPFCCPPostAction::MetaObject,
+    &ZEMIQPFConditionMgt::MetaObject,
+    &ZEMIQPFDeviceSpec::MetaObject,
+    &ZEMIQPFEvent::MetaObject,
+    &ZEMIQPFImportContainer::MetaObject,
+    &ZEMIQPFInsertContextAppExit::MetaObject,
+    &ZEMIQPFInternalProcessCont::MetaObject,
+    &ZEMIQPFLibraryContainer::MetaObject,
+    &ZEMIQPFMBOMFactory::MetaObject,
+    &ZEMIQPFMonoProcessContainer::MetaObject,
+    &ZEMIQPFPosition_Object::MetaObject,
+    &ZEMIQPFPosition_Reference::MetaObject,
+    &ZEMIQPFProcContCCP::MetaObject,
+    &ZEMIQPFProcessCreation::MetaObject,
+    &ZEMIQPFProcessFactory::MetaObject,
+    &ZEMIQPFReparentResourceAppExit::MetaObject,
+    &ZEMIQPFReparentResourcePostAction::MetaObject,
+    &ZEMIQPFResourceRq::MetaObject,
+    &ZEMIQPFResult::MetaObject,
+    &ZEMIQPFStateMgt::MetaObject,
+    &ZEMIQPFWhere::MetaObject,
 };
 
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const auto metaObject : kInterfaces) metaObject()->SetFWname(ZEM_FRAMEWORK_NAME);
+  return true;
+}();
+
+}  // namespace
 }  // namespace zenthra
