@@ -194,6 +194,20 @@ TEST_F(Libraries, AnnounceTheChangesOfTheirFeatures) {
   EXPECT_THAT(Heard(), ElementsAre("Fine: 3 Drill", "Fine: 3 Fine", "Fine: 24 QPFLibCont"));
 }
 
+TEST_F(Libraries, TheTypesOfALibraryShareOneDispatcher) {
+  const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
+  const ZEMIQPFActivityType_var fine = Define(library, "Fine", "Drill");
+  const auto dispatcherOf = [](ObjectRef object) {
+    return As<ZEMIQPFActivityModificationEvents>(object)->GetDispatcher();
+  };
+  const ZEMIQPFActivityType_var base = ZEMIQPFContainer_var(library)->GetActivityType({});
+  EXPECT_EQ(base->GetType(), "PhysicalActivity");
+  EXPECT_EQ(dispatcherOf(fine), dispatcherOf(base));
+  EXPECT_EQ(CreateActivityTypeEvent(fine)->GetDispatcher(), dispatcherOf(base));
+  EXPECT_NE(dispatcherOf(Root()), dispatcherOf(base));
+  EXPECT_FALSE(CreateActivityTypeEvent(Store().Add()));
+}
+
 TEST_F(Libraries, AnActivityCatchesUpWithTheAttributesOfItsTypeOnRequest) {
   const ZEMIQPFActivityType_var drill = Define(NewLibrary("Lib.act"), "Drill");
   drill->AddAttribute("Depth", tk_double);
