@@ -9,6 +9,7 @@
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/process_interfaces/ZEMIQPFSort.h"
 #include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt2.h"
+#include "platform/settings/SettingsRepository.h"
 #include "tests/support/Plan.h"
 
 namespace zenthra::test {
@@ -166,7 +167,13 @@ TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksF
   EXPECT_THAT(sorted(ZEMIQPFSort::Numeric), ElementsAre("9 c", "10 b", "100 a"));
   EXPECT_THAT(sorted(ZEMIQPFSort::Alphabetic), ElementsAre("10 b", "100 a", "9 c"));
   EXPECT_THAT(sorted(ZEMIQPFSort::BySortIndex), ElementsAre("100 a", "10 b", "9 c"));
+
+  SettingsRepository::Named("TorvaConfig").SetLocked("DisplayProcessOrder", true);
+  EXPECT_EQ(settings->SetDisplayProcessOrder(0), E_FAIL);
+  EXPECT_THAT(sorted(ZEMIQPFSort::BySortIndex), ElementsAre("100 a", "10 b", "9 c"));
+  SettingsRepository::Named("TorvaConfig").SetLocked("DisplayProcessOrder", false);
   settings->SetDisplayProcessOrder(0);
+  EXPECT_THAT(sorted(ZEMIQPFSort::BySortIndex), ElementsAre("10 b", "9 c", "100 a"));
 }
 
 TEST_F(ChildrenTest, ADeepTreeIsWalkedSavedAndRemovedWithoutRecursion) {

@@ -81,6 +81,25 @@ TEST(Settings, TheLibraryListIsStoredAsOneTextAndAResetEmptiesTheWholeTab) {
   EXPECT_THAT(read, ElementsAre("kept", "A"));
 }
 
+TEST(Settings, AScriptReadsEmptyValuesWhereThereAreNoneAndLocksWithAnyTruth) {
+  const auto script = Controller<ZEMIALibTabSettingAtt>(kLibTabSettings);
+  BSTR text = nullptr;
+  EXPECT_EQ(script->GetProcessIDScript(text), E_FAIL);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(ZEMUnicodeString(text), "");
+  SysFreeString(text);
+  int value = 7;
+  EXPECT_EQ(script->GetIDUniqueSetting(value), E_FAIL);
+  EXPECT_EQ(value, 0);
+
+  for (const VARIANT_BOOL truth : {VARIANT_TRUE, VARIANT_BOOL{2}}) {
+    EXPECT_EQ(script->SetIDUniqueSettingLock(truth), S_OK);
+    EXPECT_EQ(script->SetIDUniqueSetting(1), E_FAIL);
+    EXPECT_EQ(script->SetIDUniqueSettingLock(VARIANT_FALSE), S_OK);
+    EXPECT_EQ(script->SetIDUniqueSetting(1), S_OK);
+  }
+}
+
 TEST(Settings, TheTwoDisplayOrdersShareOneLockButNotTheirValues) {
   const auto tree = Controller<ZEMIQPFTreeTabSettingAtt2>(kTreeTabSettings);
   tree->SetDisplayOrder(3);
