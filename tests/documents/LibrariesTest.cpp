@@ -206,6 +206,7 @@ TEST_F(Libraries, TheTypesOfALibraryShareOneDispatcher) {
   EXPECT_EQ(CreateActivityTypeEvent(fine)->GetDispatcher(), dispatcherOf(base));
   EXPECT_NE(dispatcherOf(Root()), dispatcherOf(base));
   EXPECT_FALSE(CreateActivityTypeEvent(Store().Add()));
+  EXPECT_FALSE(CreateActivityEvent(library));
 }
 
 TEST_F(Libraries, AnActivityCatchesUpWithTheAttributesOfItsTypeOnRequest) {

@@ -7,7 +7,9 @@
 #include "foundation/interfaces/ZEMIQPFLibraryContainer.h"
 #include "foundation/interfaces/ZEMIQPFMonoProcessContainer.h"
 #include "foundation/interfaces/ZEMIQPFReparentResourcePostAction.h"
+#include "platform/process_interfaces/ZEMIQPFActivityType.h"
 #include "platform/process_interfaces/ZEMIQPFActivityVisuModifEvents.h"
+#include "platform/process_interfaces/ZEMIQPFContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "tests/support/Plan.h"
 
@@ -57,9 +59,19 @@ TEST_F(RegistrationTest, AnOrganisationalProcessAnnouncesThroughTheExtensionOfAc
   const ZEMIQPFActivityModificationEvents_var events = org;
   ASSERT_TRUE(events);
   EXPECT_STREQ(events->GetImplementer()->IsA(), "ZEMIQPFActivityModificationEvents_Activity");
-  EXPECT_EQ(ZEMIQPFActivityModificationEvents_var(org), events);
+  const ZEMIQPFActivityModificationEvents_var again = org;
+  EXPECT_EQ(again.get(), events.get());
+  EXPECT_EQ(again->GetImplementer(), events->GetImplementer());
   EXPECT_NE(events->GetDispatcher(), CreateActivityEvent(root)->GetDispatcher());
   EXPECT_TRUE(Answers<ZEMIQPFActivityVisuModifEvents>(org));
+}
+
+TEST_F(RegistrationTest, OnlyActivityTypesAnswerAsTypes) {
+  const ZEMIQPFActivityType_var type = ZEMIQPFContainer_var(ContainerOf(root))->GetActivityType({});
+  ASSERT_TRUE(type);
+  EXPECT_TRUE(IsKindOf(type, "PhysicalActivity"));
+  EXPECT_FALSE(Answers<ZEMIQPFActivityType>(Add("A")));
+  EXPECT_FALSE(Answers<ZEMIQPFActivityType>(root));
 }
 
 }  // namespace
