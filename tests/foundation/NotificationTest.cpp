@@ -20,6 +20,7 @@ TEST_F(NotificationTest, ChangesOfAnActivityAreAnnouncedByItsRoot) {
         const auto* extended = As<ZEMQPFExtendedNotification>(call.notification);
         EXPECT_EQ(notification->GetFather(), activity->GetImpl());
         EXPECT_FALSE(notification->GetSon());
+        EXPECT_EQ(call.sender, CreateActivityEvent(root)->GetImplementer());
         heard.emplace_back(notification->GetNotificationKind(),
                            extended ? extended->GetNotificationKind() : -1);
       });
