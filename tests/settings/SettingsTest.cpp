@@ -81,6 +81,23 @@ TEST(Settings, TheLibraryListIsStoredAsOneTextAndAResetEmptiesTheWholeTab) {
   EXPECT_THAT(read, ElementsAre("kept", "A"));
 }
 
+TEST(Settings, InDumpModeTheLibraryTabResetsOnlyWhatIsNamed) {
+  const auto libraries = Controller<ZEMIQPFLibTabSettingAtt2>(kLibTabSettings);
+  libraries->SetProcessIDScript("id.lua");
+  libraries->SetIDUniqueSetting(1);
+  ZEMSysSettingController::SetDumpMode(true);
+  const char* const names[] = {"IDUniqueSetting"};
+  EXPECT_EQ(ZEMISysSettingController_var(libraries)->ResetToAdminValues(names, 1), S_OK);
+  ZEMSysSettingController::SetDumpMode(false);
+
+  int unique = 7;
+  EXPECT_EQ(libraries->GetIDUniqueSetting(unique), E_FAIL);
+  EXPECT_EQ(unique, 7);
+  ZEMUnicodeString script;
+  EXPECT_EQ(libraries->GetProcessIDScript(script), S_OK);
+  EXPECT_EQ(script, "id.lua");
+}
+
 TEST(Settings, AScriptReadsEmptyValuesWhereThereAreNoneAndLocksWithAnyTruth) {
   const auto script = Controller<ZEMIALibTabSettingAtt>(kLibTabSettings);
   BSTR text = nullptr;
