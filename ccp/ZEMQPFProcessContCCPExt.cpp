@@ -46,9 +46,11 @@ bool IsLooseFlow(const ZEMBaseUnknown_var& object) {
 }
 
 /// Whether the target is an activity whose type authorises every activity among the objects.
+/// An organisational process takes no copy in, so a copy pasted onto one would have no father.
 bool Accepts(ObjectRef target, const ObjectList& objects) {
   auto* activity = As<ZEMIQPFAbstractActivity>(target);
   if (!IsAlive(activity) || !Answers<ZEMIQPFChildManagement>(target)) return false;
+  if (IsKindOf(target, ZEMQPFStrings::OrgProcess)) return false;
   ZEMIQPFActivityType_var type;
   activity->GetActivityType(Out(type));
   if (!type) return false;

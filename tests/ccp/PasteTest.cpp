@@ -239,6 +239,18 @@ TEST_F(Paste, ARefusedPasteCreatesNothing) {
   SetHostObserver({});
 }
 
+TEST_F(Paste, NothingIsPastedOrDraggedOntoAnOrganisationalProcess) {
+  const ZEMBaseUnknown_var plant = process.contexts->CreateProcess("OrgProcess");
+  const auto count = [&] { return process.CountFeatures() + ContainerOf(plant)->CountFeatures(); };
+  const std::size_t before = count();
+  Clipboard::Copy({a});
+  EXPECT_THAT(Clipboard::Paste({plant}), ElementsAre());
+  EXPECT_THAT(Clipboard::Drag({b}, {plant}), ElementsAre());
+  EXPECT_TRUE(IsAlive(b));
+  EXPECT_THAT(Children(plant), ElementsAre());
+  EXPECT_EQ(count(), before);
+}
+
 TEST_F(Paste, ADragMovesAnActivityButNeverIntoItself) {
   const ZEMIProduct_var robot = process.AddResource(NewProduct("Robot"));
   const Activity grandchild = Add(Add(a, "Child"), "Grandchild");
