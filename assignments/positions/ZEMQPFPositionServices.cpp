@@ -6,6 +6,7 @@
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/DataManagement.h"
 #include "platform/documents/ZEMDocument.h"
+#include "platform/documents/ZEMIContainer.h"
 #include "platform/frame/Visualization.h"
 #include "platform/process_interfaces/ZEMIQPFMovable.h"
 #include "platform/runtime/Binding.h"
@@ -37,6 +38,14 @@ ZEMIQPFPosition_Object_var InstantiatePositionObject(ObjectRef object) {
                                              "QPFPosition");
   return position;
 }
+
+/// Positions are stored in the feature modeler's own format, as the other containers of a process.
+bool BindContainerFormat() {
+  SpecBindNativeFormat(kContainerType);
+  return true;
+}
+
+[[maybe_unused]] const bool kFormatBound = BindContainerFormat();
 
 }  // namespace
 

@@ -7,13 +7,20 @@
 #include "platform/process_interfaces/ZEMIQPFAbstractActivity.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
+#include "platform/runtime/HostObserver.h"
 
 namespace zenthra::test {
 
 TEST(Host, GetsProcessesFromALibraryThatItLoads) {
   ASSERT_FALSE(QueryMetaObject("ZEMQPFPhysicalActivity"));
+  TextList formats;
+  SetHostObserver([&](const HostRequest& request) {
+    if (request.name == "SpecBindNativeFormat") formats.Append(request.text);
+  });
   ASSERT_TRUE(dlopen(ZENTHRA_LIBRARY, RTLD_NOW)) << dlerror();
+  SetHostObserver({});
   EXPECT_TRUE(QueryMetaObject("ZEMIQPFResult"));
+  EXPECT_EQ(formats, TextList{"QPFPositionsContainer"});
 
   ZEMDocument_var document;
   ASSERT_EQ(ZEMDocumentServices::New("ZEMProcess", document), S_OK);
