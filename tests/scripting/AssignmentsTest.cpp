@@ -42,7 +42,9 @@ TEST_F(ScriptedAssignments, AnItemIsAssignedOnceWithItsType) {
     items:AddByAssignmentType(q, 9)
     assert(items:CountByAssignmentType(0) == 2)
     refused("failed", function() items:Add(nil) end)
-    refused("failed", function() items:Add(document) end))");
+    refused("failed", function() items:Add(document) end)
+    -- Only an activity that is its own process is an item.
+    refused("failed", function() items:Add(b) end))");
 }
 
 TEST_F(ScriptedAssignments, PartialAndCompleteAssignmentsAreRefusedWithAMessage) {
