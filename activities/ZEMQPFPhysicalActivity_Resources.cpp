@@ -37,12 +37,11 @@ bool Uses(ObjectRef activity, ObjectRef resource, LinkType linkType) {
          Take(resources->GetResources(ZEMQPFUnicodes::Resource, linkType)).Contains(resource.get());
 }
 
-/// Pushes the physical sons of an activity or of its detail, so that the last is popped first.
-void PushSons(std::vector<ZEMBaseUnknown_var>& pending, ObjectRef activity) {
-  if (const ZEMSpecObject* holder = ChildHolder(FeatureOf(activity))) {
-    std::ranges::copy(OwnSons(*holder, ZEMQPFStrings::PhysicalActivity),
-                      std::back_inserter(pending));
-  }
+/// The physical sons of an activity or of its detail. Pushed in this order, the last is popped
+/// first.
+ObjectList SonsOf(ObjectRef activity) {
+  const ZEMSpecObject* holder = ChildHolder(FeatureOf(activity));
+  return holder ? OwnSons(*holder, ZEMQPFStrings::PhysicalActivity) : ObjectList();
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ HRESULT ZEMQPFPhysicalActivity::HasResourceAssigned(ZEMBaseUnknown* resource, Li
     const ZEMBaseUnknown_var activity = Pop(pending);
     if (!seen.Insert(activity)) continue;
     if (Uses(activity, resource, linkType)) return S_OK;
-    PushSons(pending, activity);
+    std::ranges::copy(SonsOf(activity), std::back_inserter(pending));
   }
   return S_FALSE;
 }
@@ -122,11 +121,18 @@ HRESULT ZEMQPFPhysicalActivity::SubActivitiesForResource(const ZEMBaseUnknown_va
                                                          LinkType linkType) {
   if (!ioActivities) return E_FAIL;
   const int before = ioActivities->Size();
-  std::vector<ZEMBaseUnknown_var> pending{this};
+  // Each path is listed, but two documents may be detailed in each other: a son that is already on
+  // the path is not entered again.
+  std::vector<ZEMBaseUnknown_var> path;
+  IdentitySet onPath;
+  std::vector<std::pair<ZEMBaseUnknown_var, std::size_t>> pending{{this, 0}};
   while (!pending.empty()) {
-    const ZEMBaseUnknown_var activity = Pop(pending);
+    const auto [activity, depth] = Pop(pending);
+    while (path.size() > depth) onPath.Erase(Pop(path));
+    if (!onPath.Insert(activity)) continue;
+    path.push_back(activity);
     if (Uses(activity, resource, linkType)) ioActivities->Append(activity);
-    PushSons(pending, activity);
+    for (const auto& son : SonsOf(activity)) pending.emplace_back(son, depth + 1);
   }
   return ioActivities->Size() > before ? S_OK : S_FALSE;
 }

@@ -210,6 +210,13 @@ TEST_F(Items, TheSearchEndsInDocumentsThatDetailEachOther) {
   ObjectList users;
   EXPECT_EQ(process->SubActivitiesForItem(p.get(), &users, Plain), S_OK);
   EXPECT_THAT(users, ElementsAre(there));
+
+  const auto x = NewResource("X");
+  ZEMIQPFResourceManagement_var(there)->AddResource(x, kUses, true);
+  ObjectList holders;
+  EXPECT_EQ(ZEMIQPFResourceManagement_var(root)->SubActivitiesForResource(x, &holders, kUses),
+            S_OK);
+  EXPECT_THAT(holders, ElementsAre(there));
 }
 
 TEST_F(Items, OnlyATopProcessIsAnItemAndAFeatureItemCountsInputs) {
