@@ -44,6 +44,23 @@ ObjectList SonsOf(ObjectRef activity) {
   return holder ? OwnSons(*holder, ZEMQPFStrings::PhysicalActivity) : ObjectList();
 }
 
+/// The activities from the start of a walk down to the current one. Every path is walked, but two
+/// documents may be detailed in each other, so that a son leads back into the path.
+class Path {
+ public:
+  /// Takes the activity at that depth below the start; false when it is already above it.
+  bool Enter(ObjectRef activity, std::size_t depth) {
+    while (_activities.size() > depth) _members.Erase(Pop(_activities));
+    if (!_members.Insert(activity)) return false;
+    _activities.push_back(activity.get());
+    return true;
+  }
+
+ private:
+  std::vector<ZEMBaseUnknown_var> _activities;
+  IdentitySet _members;
+};
+
 }  // namespace
 
 HRESULT ZEMQPFPhysicalActivity::AddResource(const ZEMBaseUnknown_var& resource, LinkType linkType,
@@ -121,16 +138,11 @@ HRESULT ZEMQPFPhysicalActivity::SubActivitiesForResource(const ZEMBaseUnknown_va
                                                          LinkType linkType) {
   if (!ioActivities) return E_FAIL;
   const int before = ioActivities->Size();
-  // Each path is listed, but two documents may be detailed in each other: a son that is already on
-  // the path is not entered again.
-  std::vector<ZEMBaseUnknown_var> path;
-  IdentitySet onPath;
+  Path path;
   std::vector<std::pair<ZEMBaseUnknown_var, std::size_t>> pending{{this, 0}};
   while (!pending.empty()) {
     const auto [activity, depth] = Pop(pending);
-    while (path.size() > depth) onPath.Erase(Pop(path));
-    if (!onPath.Insert(activity)) continue;
-    path.push_back(activity);
+    if (!path.Enter(activity, depth)) continue;
     if (Uses(activity, resource, linkType)) ioActivities->Append(activity);
     for (const auto& son : SonsOf(activity)) pending.emplace_back(son, depth + 1);
   }
@@ -140,9 +152,11 @@ HRESULT ZEMQPFPhysicalActivity::SubActivitiesForResource(const ZEMBaseUnknown_va
 ObjectList* ZEMQPFPhysicalActivity::GetActivitiesUsingResource(const ZEMBaseUnknown_var& resource,
                                                                int depth) {
   ObjectList users;
+  Path path;
   std::vector<std::pair<ZEMIQPFChildManagement_var, int>> pending{{this, 0}};
   while (!pending.empty()) {
     const auto [activity, level] = Pop(pending);
+    if (!path.Enter(activity, level)) continue;
     ObjectList children;
     if (level != depth)
       children = Take(activity->GetStoredChildren(ZEMQPFUnicodes::PhysicalActivity));

@@ -212,11 +212,13 @@ TEST_F(Items, TheSearchEndsInDocumentsThatDetailEachOther) {
   EXPECT_THAT(users, ElementsAre(there));
 
   const auto x = NewResource("X");
-  ZEMIQPFResourceManagement_var(there)->AddResource(x, kUses, true);
+  const auto leaf = NewActivity(otherRoot);
+  for (const ZEMIQPFResourceManagement_var user : {there, leaf}) user->AddResource(x, kUses, true);
+  const ZEMIQPFResourceManagement_var resources = root;
   ObjectList holders;
-  EXPECT_EQ(ZEMIQPFResourceManagement_var(root)->SubActivitiesForResource(x, &holders, kUses),
-            S_OK);
-  EXPECT_THAT(holders, ElementsAre(there));
+  EXPECT_EQ(resources->SubActivitiesForResource(x, &holders, kUses), S_OK);
+  EXPECT_THAT(holders, ElementsAre(leaf, there));
+  EXPECT_THAT(Take(resources->GetActivitiesUsingResource(x, -1)), ElementsAre(leaf));
 }
 
 TEST_F(Items, OnlyATopProcessIsAnItemAndAFeatureItemCountsInputs) {
