@@ -133,19 +133,61 @@ TEST_F(ChildrenTest, ADetailedActivityShowsTheOtherProcessUnlessThatLeadsBack) {
   EXPECT_THAT(Children(root, kPhysical), ElementsAre());
 }
 
+TEST_F(ChildrenTest, WhatHappensInADetailIsToldAsOfTheActivityThatShowsIt) {
+  const auto other = NewProcess("Other");
+  const auto detailed = Add("D");
+  // Each time the link is made, the activity subscribes once more, in place of the former.
+  ZEMIPcsChildMgt_var(detailed)->SetDetail(other);
+  ZEMIPcsChildMgt_var(detailed)->SetDetail(other);
+  ZEMDocument_var detail = ZEMSpecGetObjectDocument(other);
+  std::vector<std::pair<int, ZEMBaseUnknown_var>> told;
+  auto* dispatcher = CreateActivityEvent(root)->GetDispatcher();
+  dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [&](const auto& call) {
+    const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
+    told.emplace_back(notification->GetNotificationKind(), notification->GetFather());
+  });
+
+  other->SetLabel("Renamed");
+  EXPECT_THAT(told, ElementsAre(std::pair(int{QPFLabelModified}, ZEMBaseUnknown_var(detailed))));
+  ZEMDocumentServices::Remove(*detail);
+  told.clear();
+  detailed->SetLabel("Still here");
+  EXPECT_THAT(told, ElementsAre(std::pair(int{QPFLabelModified}, ZEMBaseUnknown_var(detailed))));
+}
+
 TEST_F(ChildrenTest, AnOrganisationalProcessKeepsItsChildrenAndRefusesCycles) {
   const ZEMIQPFProcessContainer_var processes = ZEMSpecGetObjectDocument(root)->GetRootContainer();
   const ZEMIQPFChildManagement_var plant = processes->CreateProcess("OrgProcess");
   const auto line = plant->CreateChild("OrgProcess");
+  Listen(plant);
+  Told();
   const auto a = Add("A", line), b = Add("B", line);
+  EXPECT_THAT(Told(), ElementsAre(3, 27, 1, 3, 27, 1));
   EXPECT_THAT(Children(line), ElementsAre("A", "B"));
+  EXPECT_EQ(Flows(a)->GetControlInputs().Size(), 1);
+  EXPECT_EQ(Flows(a)->GetControlOutputs().Size(), 1);
   EXPECT_FALSE(Tree(line)->AddChild(plant));
+  const CFDirection forward = CFForward;
+  EXPECT_THAT(Take(GetActivitiesAlongControlFlow(nullptr, ZEMIQPFActivity_var(line).get(), &forward,
+                                                 u"PhysicalActivity")),
+              ElementsAre());
+
+  line->SetLabel(line->GetLabel());
+  EXPECT_THAT(Told(), ElementsAre(QPFLabelModified));
+  ZEMIQPFActivity_var(line)->SetSpecifiedCycleTime(4);
+  EXPECT_EQ(ZEMIQPFActivity_var(line)->GetSpecifiedCycleTime(), 0);
 
   Flows(a)->LinkProductTo(b);
   EXPECT_THAT(Labels(Flows(a)->GetNextProductActivities({})), ElementsAre("B"));
   RemoveObject(b);
   EXPECT_THAT(Children(line), ElementsAre("A"));
   EXPECT_THAT(Flows(a)->GetNextProductActivities({}), ElementsAre());
+
+  Tree(line)->AddChild(a);
+  EXPECT_EQ(Tree(line)->GetNumberOfChildren(""), 2);
+  Tree(line)->RemoveAllChildren();
+  EXPECT_EQ(Tree(line)->GetNumberOfChildren(""), 0);
+  EXPECT_TRUE(IsAlive(a));
 }
 
 TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksForIt) {

@@ -1,4 +1,6 @@
 #include "activities/ZEMQPFActivityUserExits.h"
+#include "platform/frame/Visualization.h"
+#include "platform/process_interfaces/ZEMIPcsSynchronize.h"
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
@@ -13,6 +15,60 @@ using Resources = ZEMIQPFResourceManagement;
 
 ZEMUnicodeString IdOf(ObjectRef activity) {
   return As<ZEMIQPFProcessIdentifier>(activity)->GetProcessID();
+}
+
+TEST_F(PropertiesTest, TheLabelIsTheNameWithoutTheMarkOfAStartUpUntilOneIsSet) {
+  const auto activity = Add("");
+  for (const auto& [name, label] : {std::pair("WeldSU.3", "Weld.3"),
+                                    {"DrillSU.", "Drill."},
+                                    {"SU.5", "SU.5"},
+                                    {"ASU", "ASU"},
+                                    {"Drill.SU", "Drill.SU"}}) {
+    FeatureOf(activity).SetName(name);
+    EXPECT_EQ(activity->GetLabel(), label) << name;
+  }
+  FeatureOf(activity).SetName("WeldSU.3");
+  Told();
+  activity->SetLabel("Weld.3");
+  EXPECT_THAT(Told(), ElementsAre());
+  ZEMIAlias_var(activity)->SetAlias("Spot");
+  EXPECT_EQ(activity->GetLabel(), "Spot");
+  EXPECT_EQ(ZEMISpecObject_var(activity)->GetDisplayName(), "Spot");
+  activity->SetLabel("");
+  EXPECT_EQ(ZEMIAlias_var(activity)->GetAlias(), "Weld.3");
+  EXPECT_THAT(Told(), ElementsAre(QPFLabelModified, QPFLabelModified));
+
+  EXPECT_EQ(activity->GetDescription(), "No description");
+  EXPECT_EQ(activity->GetRepresentation(), "I_Activity");
+  activity->SetRepresentation("I_Weld");
+  activity->SetRepresentation("I_Weld");
+  EXPECT_THAT(Told(), ElementsAre(QPFRepresentationModified, QPFRepresentationModified));
+  activity->AddAttribute("n", tk_integer, "");
+  activity->RemoveAttribute("n");
+  EXPECT_THAT(Told(), ElementsAre(QPFAttributesModified, QPFSonModified, QPFActivityModified));
+  EXPECT_EQ(ZEMIObjVisualization_var(activity)->Visualize(), E_FAIL);
+  int synchronized = -1;
+  EXPECT_EQ(
+      ZEMIPcsSynchronize_var(activity)->IsSynchronized(nullptr),
+      ZEMIPcsSynchronize_var(activity)->IsSynchronized(&synchronized) == S_OK ? S_OK : S_FALSE);
+}
+
+TEST_F(PropertiesTest, TimesHaveDefaultsAndOnlyARootKeepsItsCalculatedBeginning) {
+  const auto activity = Add("A");
+  EXPECT_EQ(activity->GetSpecifiedCycleTime(), 5);
+  EXPECT_EQ(activity->GetSpecifiedBeginning(), 0);
+  EXPECT_EQ(activity->GetCalculatedCycleTime(), 0);
+  EXPECT_EQ(activity->GetCalculatedBeginTime(), -99);
+  activity->SetSpecifiedCycleTime(-1);
+  EXPECT_EQ(activity->GetSpecifiedCycleTime(), 5);
+  activity->SetSpecifiedCycleTime(0);
+  EXPECT_EQ(activity->GetSpecifiedCycleTime(), 0);
+  activity->SetCalculatedBeginTime(0);
+  EXPECT_EQ(activity->GetCalculatedBeginTime(), 0);
+
+  root->SetCalculatedBeginTime(12);
+  root->SetSpecifiedBeginning(3);
+  EXPECT_EQ(root->GetCalculatedBeginTime(), 12);
 }
 
 TEST_F(PropertiesTest, TimesAndUserAttributesSurviveASave) {

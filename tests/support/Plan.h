@@ -55,13 +55,16 @@ inline ZEMIQPFActivity_var NewProcess(const char* label) {
 
 class Plan : public testing::Test {
  protected:
-  Plan() {
-    auto* dispatcher = CreateActivityEvent(root)->GetDispatcher();
+  Plan() { Listen(root); }
+  ~Plan() override { ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(root)); }
+
+  /// Records what another process of the document announces too.
+  void Listen(ObjectRef processRoot) {
+    auto* dispatcher = CreateActivityEvent(processRoot)->GetDispatcher();
     dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [this](const auto& call) {
       _told.push_back(As<ZEMQPFActivityNotification>(call.notification)->GetNotificationKind());
     });
   }
-  ~Plan() override { ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(root)); }
 
   ZEMIQPFActivity_var Add(const char* label, ObjectRef father = {}) const {
     const ZEMIQPFActivity_var activity =
