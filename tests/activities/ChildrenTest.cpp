@@ -2,6 +2,7 @@
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIQPFApplicativeCheck.h"
+#include "platform/process_interfaces/ZEMIActivityDocMapping.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
@@ -10,6 +11,7 @@
 #include "platform/process_interfaces/ZEMIQPFSort.h"
 #include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt2.h"
 #include "platform/settings/SettingsRepository.h"
+#include "tests/support/Mapping.h"
 #include "tests/support/Plan.h"
 
 namespace zenthra::test {
@@ -209,6 +211,10 @@ TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksF
   EXPECT_THAT(sorted(ZEMIQPFSort::Numeric), ElementsAre("9 c", "10 b", "100 a"));
   EXPECT_THAT(sorted(ZEMIQPFSort::Alphabetic), ElementsAre("10 b", "100 a", "9 c"));
   EXPECT_THAT(sorted(ZEMIQPFSort::BySortIndex), ElementsAre("100 a", "10 b", "9 c"));
+  ZEMIQPFSort_var(root)->SetSortCriteria(7);
+  ObjectList children = Take(Tree(root)->GetStoredChildren(kPhysical));
+  ObjectList* list = &children;
+  EXPECT_EQ(ZEMQPFSortUtilities::DoQuickSort(root, list), S_FALSE);
 
   SettingsRepository::Named("TorvaConfig").SetLocked("DisplayProcessOrder", true);
   EXPECT_EQ(settings->SetDisplayProcessOrder(0), E_FAIL);
@@ -216,6 +222,37 @@ TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksF
   SettingsRepository::Named("TorvaConfig").SetLocked("DisplayProcessOrder", false);
   settings->SetDisplayProcessOrder(0);
   EXPECT_THAT(sorted(ZEMIQPFSort::BySortIndex), ElementsAre("10 b", "9 c", "100 a"));
+}
+
+TEST_F(ChildrenTest, AnActivityThatTheHostMapsKeepsItsSortCriterionInTheDocument) {
+  {
+    const ScopedMappingMode mapped(ZEMIActivityDocMapping::Mapped);
+    const ZEMIQPFSort_var a = Add("A"), b = Add("B");
+    int criterion = 0;
+    a->GetSortCriteria(&criterion);
+    EXPECT_EQ(criterion, ZEMIQPFSort::BySortIndex);
+    a->SetSortCriteria(ZEMIQPFSort::Alphabetic);
+    a->SetSortIndex(2.5);
+    a->SaveSort();
+    b->SetSortCriteria(5);
+    b->SaveSort();
+    Reload();
+    const auto criterionOf = [](const ZEMIQPFSort_var& sort) {
+      int criterion = -1;
+      sort->GetSortCriteria(&criterion);
+      return criterion;
+    };
+    const ObjectList children = Take(Tree(root)->GetChildren(kPhysical));
+    EXPECT_EQ(criterionOf(children[1]), ZEMIQPFSort::Alphabetic);
+    EXPECT_EQ(criterionOf(children[2]), ZEMIQPFSort::NoSort);
+    double index = 0;
+    ZEMIQPFSort_var(children[1])->GetSortIndex(&index);
+    EXPECT_EQ(index, 2.5);
+  }
+  const ScopedMappingMode unmapped(ZEMIActivityDocMapping::NotMapped);
+  int criterion = -1;
+  ZEMIQPFSort_var(Add("C"))->GetSortCriteria(&criterion);
+  EXPECT_EQ(criterion, ZEMIQPFSort::NoSort);
 }
 
 TEST_F(ChildrenTest, ADeepTreeIsWalkedSavedAndRemovedWithoutRecursion) {

@@ -1,3 +1,4 @@
+#include "foundation/interfaces/ZEMIPcsFlowMgt.h"
 #include "platform/process_interfaces/ZEMIQPFControlFlow.h"
 #include "platform/process_interfaces/ZEMIQPFControlIO.h"
 #include "platform/process_interfaces/ZEMIQPFProcessConstraintsMgt.h"
@@ -20,6 +21,38 @@ TEST_F(FlowEditingTest, NeighboursAreCreatedAndInsertedOnFlows) {
   EXPECT_EQ(Flows(Add("C"))->InsertOnControlFlow(FlowFrom(b)), S_OK);
   EXPECT_THAT(Children(root, kPhysical), ElementsAre("A", "B", "C", "D"));
   EXPECT_THAT(Labels(Flows(b)->GetNextActivities("")), ElementsAre("C"));
+}
+
+TEST_F(FlowEditingTest, NoBridgeIsMadeBetweenActivitiesThatMeetAnyway) {
+  const auto a = Add("A"), b = Add("B"), x = Add("X"), c = Add("C");
+  for (const auto& [from, to] : {std::pair(a, b), {b, c}, {a, x}, {x, c}}) Link(from, to);
+  Flows(b)->RemoveAllControlFlows();
+  EXPECT_THAT(Labels(Flows(a)->GetNextActivities("")), ElementsAre("X"));
+}
+
+TEST_F(FlowEditingTest, ARefusedLinkTakesBackOnlyTheConnectorsThatItMade) {
+  const auto here = Add("Here"), there = Add("There", Add("Elsewhere"));
+  EXPECT_EQ(Flows(here)->LinkTo(there), E_FAIL);
+  EXPECT_EQ(Flows(here)->GetControlOutputs().Size(), 0);
+  EXPECT_EQ(Flows(there)->GetControlInputs().Size(), 0);
+  // The connectors for going on are not taken back.
+  EXPECT_EQ(Flows(here)->GetControlInputs().Size(), 1);
+  EXPECT_EQ(Flows(there)->GetControlOutputs().Size(), 1);
+}
+
+TEST_F(FlowEditingTest, ANodeTakesOnlyTheConnectorsOfItsKind) {
+  const auto node = [&](const char* type) {
+    return ZEMIPcsFlowMgt_var(Take(Tree(root)->GetChildren(type)).FirstOrEmpty());
+  };
+  Add("A");
+  Flows(root)->CreateProductInput({});
+  ZEMBaseUnknown_var made;
+  EXPECT_EQ(node("Feeder")->CreateControlInput(Out(made)), E_NOTIMPL);
+  EXPECT_EQ(node("Start")->CreateProductInput(Out(made), {}), S_OK);
+  EXPECT_FALSE(made);
+  const ZEMIPcsFlowMgt_var join = Tree(root)->CreateChild("AndIn");
+  for (int i = 0; i < 2; ++i) join->CreateControlInput(Out(made));
+  EXPECT_EQ(Flows(join)->GetControlInputs().Size(), 2);
 }
 
 TEST_F(FlowEditingTest, AnInsertionThatAConstraintForbidsFails) {
