@@ -1,4 +1,5 @@
 #include "activities/ZEMQPFSortUtilities.h"
+#include "foundation/Connectors.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIQPFApplicativeCheck.h"
@@ -8,6 +9,7 @@
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
+#include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/process_interfaces/ZEMIQPFSort.h"
 #include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt2.h"
 #include "platform/settings/SettingsRepository.h"
@@ -44,12 +46,20 @@ TEST_F(ChildrenTest, ProductConnectorsBecomeFeedersAndDelivers) {
   Flows(father)->CreateProductInput({});
   const auto child = Add("K", father);
   EXPECT_THAT(Children(father), ElementsAre("Start", "K", "Stop", "Feeder", "Feeder"));
-  EXPECT_TRUE(Flows(father)->CreateProductOutput({}));
+  const auto node = [&](const char* type) {
+    return FeatureOf(Take(Tree(father)->GetChildren(type))[1]).GetSpecObject(kAssociatedConnector);
+  };
+  EXPECT_EQ(node("Start"), Flows(father)->GetControlInputs()[1]);
+  const ZEMIQPFProductIO_var output = Flows(father)->CreateProductOutput({});
+  EXPECT_EQ(Tree(father)->GetNumberOfChildren(""), 6);
   EXPECT_THAT(Children(father, "Deliver"), ElementsAre("Deliver"));
+  EXPECT_EQ(node("Deliver"), output);
 
   Tree(father)->RemoveAllChildren();
   EXPECT_EQ(Tree(father)->GetNumberOfChildren(""), 0);
   EXPECT_FALSE(IsAlive(child));
+  EXPECT_FALSE(
+      FeatureOf(root).GetListOfObjects(Keys::GetKeyPhysicalActivityAggregated).Contains(child));
 }
 
 TEST_F(ChildrenTest, RemovingAnActivityBridgesItsFlowsAndTakesItsChildren) {

@@ -1,7 +1,9 @@
+#include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIPcsFlowMgt.h"
 #include "platform/process_interfaces/ZEMIQPFControlFlow.h"
 #include "platform/process_interfaces/ZEMIQPFControlIO.h"
 #include "platform/process_interfaces/ZEMIQPFProcessConstraintsMgt.h"
+#include "platform/process_interfaces/ZEMIQPFProductFlow.h"
 #include "platform/process_interfaces/ZEMQPFProcessConstraintType.h"
 #include "tests/support/Plan.h"
 
@@ -21,6 +23,24 @@ TEST_F(FlowEditingTest, NeighboursAreCreatedAndInsertedOnFlows) {
   EXPECT_EQ(Flows(Add("C"))->InsertOnControlFlow(FlowFrom(b)), S_OK);
   EXPECT_THAT(Children(root, kPhysical), ElementsAre("A", "B", "C", "D"));
   EXPECT_THAT(Labels(Flows(b)->GetNextActivities("")), ElementsAre("C"));
+}
+
+TEST_F(FlowEditingTest, AFlowWithAMissingEndIsEnteredFromTheOtherEndOnly) {
+  const auto a = Add("A"), c = Add("C");
+  Link(a, c);
+  const ZEMIQPFControlFlow_var flow = FlowFrom(a);
+  FeatureOf(flow).SetSpecObject(Keys::GetKeyControlFlowControlOutput, {});
+  const auto b = Add("B");
+  EXPECT_EQ(Flows(b)->InsertOnControlFlow(flow), S_FALSE);
+  EXPECT_THAT(Labels(Flows(b)->GetNextActivities("")), ElementsAre("C"));
+  EXPECT_THAT(Labels(Flows(b)->GetPreviousActivities("")), ElementsAre());
+
+  Flows(a)->LinkProductTo(c);
+  const ZEMIQPFProductFlow_var products =
+      FeatureOf(Flows(c)->GetProductInputs({})[1]).FirstPointing(Keys::GetKeyProductFlowInput);
+  FeatureOf(products).SetSpecObject(Keys::GetKeyProductFlowInput, {});
+  Flows(b)->InsertOnProductFlow(products);
+  EXPECT_THAT(Labels(Flows(a)->GetNextProductActivities({})), ElementsAre("B"));
 }
 
 TEST_F(FlowEditingTest, NoBridgeIsMadeBetweenActivitiesThatMeetAnyway) {

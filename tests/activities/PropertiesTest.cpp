@@ -1,5 +1,6 @@
 #include "activities/ZEMQPFActivityUserExits.h"
 #include "platform/frame/Visualization.h"
+#include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIPcsSynchronize.h"
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
@@ -112,9 +113,31 @@ TEST_F(PropertiesTest, ResourcesAreCountedByLinkTypeAndFoundFromAbove) {
 
   activity->RemoveResource(robot, Resources::Process_Uses_Resource);
   EXPECT_EQ(activity->GetNumberOfResources(Resources::AllLinkTypes), 0);
+  ObjectList* requirements = nullptr;
+  activity->GetResourceRequirements(requirements);
+  EXPECT_THAT(Take(requirements), ElementsAre());
+  // Its first requirement is gone: the update looks again, and finds none.
+  const ZEMISpecUpdate_var update = activity;
+  update->SetUpToDate(true);
+  EXPECT_TRUE(update->IsUpToDate());
   Told();
   EXPECT_EQ(activity->AddResource({}, Resources::Process_Uses_Resource, false), E_FAIL);
   EXPECT_THAT(Told(), ElementsAre());
+}
+
+TEST_F(PropertiesTest, AResourceIsFoundThroughADetailPastItsStartAndStop) {
+  const auto other = NewProcess("Other");
+  const ZEMIQPFResourceManagement_var inner = Add("Inner", other);
+  const auto robot = NewProduct("Robot"), press = NewProduct("Press");
+  ASSERT_EQ(inner->AddResource(robot, Resources::Process_Uses_Resource, false), S_OK);
+  ZEMIPcsChildMgt_var(Add("D"))->SetDetail(other);
+  const ZEMIQPFResourceManagement_var top = root;
+  EXPECT_EQ(top->HasResourceAssigned(robot.get(), Resources::AllLinkTypes), S_OK);
+  EXPECT_EQ(top->HasResourceAssigned(press.get(), Resources::AllLinkTypes), S_FALSE);
+  ObjectList users;
+  EXPECT_EQ(top->SubActivitiesForResource(robot, &users, Resources::AllLinkTypes), S_OK);
+  EXPECT_THAT(Labels(users), ElementsAre("Inner"));
+  ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(other));
 }
 
 TEST_F(PropertiesTest, AnIdentifierThatASiblingHasIsRefusedInSilence) {
