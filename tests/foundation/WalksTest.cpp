@@ -1,3 +1,4 @@
+#include "foundation/ActivityTree.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMPcsOrgProcessServices.h"
 #include "foundation/ZEMQPFErrors.h"
@@ -48,6 +49,31 @@ TEST_F(WalksTest, FlowsAreWalkedDepthFirstAndCyclesEnd) {
   Link(d, a);
   EXPECT_THAT(Labels(Along({}, root, CFForward)),
               testing::UnorderedElementsAre("A", "B", "C", "D"));
+}
+
+TEST_F(WalksTest, TheCallersListsAreFilledAndHeededAndEntriesFoundByActivity) {
+  const auto a = Add("A"), b = Add("B"), c = Add("C"), d = Add("D");
+  for (const auto& [from, to] : {std::pair(a, b), {b, c}, {c, d}}) Link(from, to);
+  ObjectList found, visited{c}, remaining{a, b, d};
+  const CFDirection forward = CFForward;
+  EXPECT_EQ(GetOneAfterOneActivityAlongControlFlow(Flows(a), &forward, found, visited, remaining,
+                                                   "PhysicalActivity"),
+            S_OK);
+  EXPECT_THAT(Labels(found), ElementsAre("A", "B"));
+  EXPECT_THAT(Labels(visited), ElementsAre("C", "A", "B"));
+  EXPECT_THAT(Labels(remaining), ElementsAre("D"));
+
+  EXPECT_THAT(Labels(Take(GetAllDescendanceByName(Tree(root).get(), u"Stop"))),
+              ElementsAre("Stop"));
+  EXPECT_THAT(Take(GetAllDescendanceByName(nullptr, u"")), ElementsAre());
+
+  Tree(d)->AddChild(c);
+  ZEMBaseUnknown_var entry;
+  EXPECT_EQ(FilteredChildForActivity(d.get(), c.get(), nullptr, Out(entry)), S_OK);
+  EXPECT_EQ(FatherOf(entry), d);
+  EXPECT_EQ(FeatureOf(entry).GetSpecObject(kRelatedTo), c);
+  EXPECT_EQ(FilteredChildForActivity(a.get(), c.get(), nullptr, Out(entry)), S_FALSE);
+  EXPECT_FALSE(entry);
 }
 
 TEST_F(WalksTest, ALongChainComesBackWholeAndInOrder) {
