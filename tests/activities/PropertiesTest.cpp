@@ -1,4 +1,5 @@
 #include "activities/ZEMQPFActivityUserExits.h"
+#include "foundation/interfaces/ZEMIPcsActivity.h"
 #include "platform/frame/Visualization.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIPcsSynchronize.h"
@@ -94,6 +95,26 @@ TEST_F(PropertiesTest, TimesAndUserAttributesSurviveASave) {
   activity->RemoveAttribute("n");
   EXPECT_FALSE(activity->HasAttribute("n"));
   EXPECT_THAT(Take(activity->GetAttrList()), ElementsAre("L"));
+}
+
+TEST_F(PropertiesTest, AUserAttributeTakesOnlyValuesOfItsKind) {
+  const auto activity = Add("A");
+  activity->AddAttribute("Speed", tk_double, "");
+  activity->AddAttribute("Tool", tk_specobject, "");
+  activity->AddAttribute("Parts", tk_list, "");
+  activity->SetAttributeValue("Speed", 3);
+  EXPECT_EQ(activity->GetAttributeValue("Speed").Get<double>(), 0.0);
+  activity->SetAttributeValue("Speed", 2.5);
+  EXPECT_EQ(activity->GetAttributeValue("Speed").Get<double>(), 2.5);
+  // Beside a parameter, an object attribute is still found.
+  activity->SetAttributeValue("Tool", ZEMBaseUnknown_var(root));
+  EXPECT_EQ(activity->GetAttributeValue("Tool").Get<ZEMBaseUnknown_var>(), root);
+  EXPECT_EQ(activity->GetAttributeValue("Parts").type(), CORBAAny::Empty);
+  EXPECT_TRUE(activity->HasAttribute("Parts"));
+
+  TextList names{"Before"};
+  ZEMIPcsActivity_var(activity)->GetAttrList(names);
+  EXPECT_THAT(names, ElementsAre("Before", "Speed", "Tool", "Parts"));
 }
 
 TEST_F(PropertiesTest, ResourcesAreCountedByLinkTypeAndFoundFromAbove) {
