@@ -2,6 +2,7 @@
 #include "foundation/Connectors.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
+#include "foundation/interfaces/ZEMIPcsAbstractActivity.h"
 #include "foundation/interfaces/ZEMIQPFApplicativeCheck.h"
 #include "platform/process_interfaces/ZEMIActivityDocMapping.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
@@ -179,6 +180,9 @@ TEST_F(ChildrenTest, AnOrganisationalProcessKeepsItsChildrenAndRefusesCycles) {
   EXPECT_EQ(Flows(a)->GetControlInputs().Size(), 1);
   EXPECT_EQ(Flows(a)->GetControlOutputs().Size(), 1);
   EXPECT_FALSE(Tree(line)->AddChild(plant));
+  ObjectList top;
+  GetTopLevelPhysicalActivities(ZEMIPcsAbstractActivity_var(a).get(), &top);
+  EXPECT_THAT(Labels(top), ElementsAre("B", "A"));
   const CFDirection forward = CFForward;
   EXPECT_THAT(Take(GetActivitiesAlongControlFlow(nullptr, ZEMIQPFActivity_var(line).get(), &forward,
                                                  u"PhysicalActivity")),
