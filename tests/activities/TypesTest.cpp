@@ -4,6 +4,7 @@
 #include "activities/ZEMQPFVirtualItem.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIQPFWhere.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFFunctionalProcess.h"
@@ -52,6 +53,26 @@ TEST_F(TypesTest, SubTypesComeDepthFirstAndNamesGoFromTheEnd) {
 
   EXPECT_EQ(Define("DrillingSU")->GetType(), "Drilling");
   EXPECT_EQ(Define("SUB")->GetType(), "SUB");
+}
+
+TEST_F(TypesTest, ANewSubTypeIsInstanciableAndAnnouncedTwiceToThoseWhoFollowTypes) {
+  const auto drill = Define("Drill");
+  std::vector<int> told;
+  auto* dispatcher =
+      CreateActivityEvent(FindBuiltInStartUp(kProcessCatalog, kPhysical))->GetDispatcher();
+  const ZEMCallback callback =
+      dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [&](const auto& call) {
+        told.push_back(As<ZEMQPFActivityNotification>(call.notification)->GetNotificationKind());
+      });
+  const auto deep = drill->CreateSubType("DeepDrill", {});
+  dispatcher->RemoveCallback(callback);
+  ASSERT_TRUE(deep);
+  EXPECT_TRUE(deep->IsInstanciable());
+  EXPECT_EQ(deep->GetSuperType(), drill);
+  EXPECT_THAT(told, ElementsAre(QPFActivityTypeModified, QPFActivityTypeModified));
+  EXPECT_FALSE(drill->CreateSubType("DeepDrill", {}));
+  EXPECT_FALSE(drill->CreateSubType("", {}));
+  EXPECT_FALSE(drill->CreateSubType("Elsewhere", ContainerOf(root)));
 }
 
 TEST_F(TypesTest, IsRootDecidesWhatIsARootAndOtherwiseHavingNoFatherDoes) {

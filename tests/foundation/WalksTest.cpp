@@ -74,6 +74,7 @@ TEST_F(WalksTest, TheCallersListsAreFilledAndHeededAndEntriesFoundByActivity) {
   EXPECT_EQ(FeatureOf(entry).GetSpecObject(kRelatedTo), c);
   EXPECT_EQ(FilteredChildForActivity(a.get(), c.get(), nullptr, Out(entry)), S_FALSE);
   EXPECT_FALSE(entry);
+  EXPECT_EQ(RestoreDynamicActivity({}), S_FALSE);
 }
 
 TEST_F(WalksTest, ALongChainComesBackWholeAndInOrder) {
