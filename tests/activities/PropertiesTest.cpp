@@ -183,7 +183,10 @@ TEST_F(PropertiesTest, TheUsersScriptGivesIdentifiers) {
   const ZEMIQPFLibTabSettingAtt2_var settings = ZEMInstantiateComponent("ZEMQPFLibTabSettingCtrl");
   settings->SetProcessIDScript(directory.Write(folder + "ids.lua", R"(
     function OnActivityCreate(activity) return "new " .. activity.Type end
-    function OnActivityMove(activity) error("refused") end)"));
+    function OnActivityMove(activity)
+      if activity.Name == "Stuck" then error("refused") end
+      return "new PhysicalActivity"
+    end)"));
   settings->SetIDUniqueSetting(1);
 
   const auto first = Tree(root)->CreateChild(kPhysical),
@@ -191,9 +194,17 @@ TEST_F(PropertiesTest, TheUsersScriptGivesIdentifiers) {
   EXPECT_EQ(IdOf(first), "new PhysicalActivity");
   EXPECT_EQ(IdOf(second), second->GetLabel());
 
+  // A moved activity keeps its identifier when the new one is taken.
   ZEMUnicodeString id;
+  EXPECT_EQ(ZEMQPFActivityUserExits::GenerateProcessID(second, PMDActivityMoved, id), S_OK);
+  EXPECT_EQ(id, "new PhysicalActivity");
+  EXPECT_EQ(IdOf(second), second->GetLabel());
+  first->SetLabel("Stuck");
   EXPECT_TRUE(FAILED(ZEMQPFActivityUserExits::GenerateProcessID(first, PMDActivityMoved, id)));
   EXPECT_EQ(id, "new PhysicalActivity");
+  EXPECT_EQ(ZEMQPFActivityUserExits::GenerateProcessID(Take(Tree(root)->GetChildren("Start"))[1],
+                                                       PMDActivityCreated, id),
+            E_FAIL);
   settings->SetProcessIDScript("");
 }
 
