@@ -115,6 +115,20 @@ TEST_F(PropertiesTest, AUserAttributeTakesOnlyValuesOfItsKind) {
   TextList names{"Before"};
   ZEMIPcsActivity_var(activity)->GetAttrList(names);
   EXPECT_THAT(names, ElementsAre("Before", "Speed", "Tool", "Parts"));
+
+  activity->AddAttribute("Feed.1", tk_double, "");
+  {
+    const ScopedEnvironment truncated("KRZ_TRUNCATE_ATTRIBUTE_PERIOD", "TRUE");
+    activity->SetAttributeValue("Feed", 4.0);
+  }
+  EXPECT_EQ(activity->GetAttributeValue("Feed.1").Get<double>(), 4.0);
+  activity->RemoveAttribute("Feed");
+  EXPECT_TRUE(activity->HasAttribute("Feed.1"));
+  {
+    const ScopedEnvironment truncated("KRZ_TRUNCATE_ATTRIBUTE_PERIOD", "1");
+    activity->RemoveAttribute("Feed");
+  }
+  EXPECT_FALSE(activity->HasAttribute("Feed.1"));
 }
 
 TEST_F(PropertiesTest, ResourcesAreCountedByLinkTypeAndFoundFromAbove) {
