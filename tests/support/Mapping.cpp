@@ -2,42 +2,32 @@
 
 #include <optional>
 
-#include "platform/documents/ZEMSession.h"
 #include "platform/process_interfaces/ZEMIActivityDocMapping.h"
 #include "platform/runtime/Binding.h"
 
 namespace zenthra::test {
-namespace {
-
-std::optional<int> given;
-
-}  // namespace
 
 class SessionMapping : public ZEMIActivityDocMapping {
   ZEM_COMPONENT(SessionMapping);
 
  public:
+  static inline std::optional<int> mode;
+  static bool IsGiven(ObjectRef) { return mode.has_value(); }
+
   HRESULT GetMappingMode(const ZEMIQPFAbstractActivity_var&, int& oMode) override {
-    if (!given) return E_FAIL;
-    oMode = *given;
+    oMode = *mode;
     return S_OK;
   }
 };
 
 ZEM_IMPLEMENT(SessionMapping, DirectExtension, ZEMIActivityDocMapping, "ZEMSession");
 ZEM_BOA(ZEMIActivityDocMapping, SessionMapping);
+ZEM_CONDITION("ZEMSession", ZEMIActivityDocMapping, SessionMapping::IsGiven);
 
-ScopedMappingMode::ScopedMappingMode(int mode)
-    : _former(given.value_or(ZEMIActivityDocMapping::Unknown)) {
-  given = mode;
+ScopedMappingMode::ScopedMappingMode(int mode) : _former(SessionMapping::mode) {
+  SessionMapping::mode = mode;
 }
 
-ScopedMappingMode::~ScopedMappingMode() {
-  if (_former == ZEMIActivityDocMapping::Unknown) {
-    given.reset();
-  } else {
-    given = _former;
-  }
-}
+ScopedMappingMode::~ScopedMappingMode() { SessionMapping::mode = _former; }
 
 }  // namespace zenthra::test

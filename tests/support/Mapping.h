@@ -2,10 +2,12 @@
 
 #pragma once
 
+#include <optional>
+
 namespace zenthra::test {
 
 /// Makes the session give every activity this ZEMIActivityDocMapping::Mode for a scope. Outside
-/// such a scope it gives none, as a host without documents of activities.
+/// such a scope the session does not answer the mapping, as without such a host.
 class ScopedMappingMode {
  public:
   explicit ScopedMappingMode(int mode);
@@ -14,7 +16,7 @@ class ScopedMappingMode {
   ~ScopedMappingMode();
 
  private:
-  int _former;
+  std::optional<int> _former;
 };
 
 }  // namespace zenthra::test

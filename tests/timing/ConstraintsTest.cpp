@@ -9,30 +9,11 @@
 #include "platform/process_interfaces/ZEMIPcsTimeCstExt.h"
 #include "platform/process_interfaces/ZEMIQPFPrecedenceMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProcessConstraintsMgt.h"
-#include "platform/runtime/Binding.h"
-#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/ZEMError.h"
+#include "tests/support/Mapping.h"
 #include "tests/support/Schedule.h"
 
 namespace zenthra::test {
-
-/// What the session says of the documents of activities, while a test sets it.
-class Mapping : public ZEMIActivityDocMapping {
-  ZEM_COMPONENT(Mapping);
-
- public:
-  static inline std::optional<int> mode;
-  static bool IsWanted(ObjectRef) { return mode.has_value(); }
-
-  HRESULT GetMappingMode(const ZEMIQPFAbstractActivity_var&, int& oMode) override {
-    oMode = *mode;
-    return S_OK;
-  }
-};
-
-ZEM_IMPLEMENT(Mapping, DirectExtension, ZEMIActivityDocMapping, "ZEMSession");
-ZEM_BOA(ZEMIActivityDocMapping, Mapping);
-ZEM_CONDITION("ZEMSession", ZEMIActivityDocMapping, Mapping::IsWanted);
 
 namespace {
 
@@ -158,13 +139,12 @@ TEST_F(Constraints, AChildIsFoundByTheBeginningOfItsName) {
   EXPECT_FALSE(process->HasRelatedObjectNamed(""));
 
   // Children of a plain file are not searched. A mapping that knows nothing is asked again.
-  const ScopeExit unmapped([] { Mapping::mode.reset(); });
   const ZEMIQPFConditionMgt_var other = Add("Other");
   Add("Weld", 1, other);
   for (const auto& [mode, found] : {std::pair{int{ZEMIActivityDocMapping::Unknown}, true},
                                     {ZEMIActivityDocMapping::NotMapped, false},
                                     {ZEMIActivityDocMapping::Mapped, false}}) {
-    Mapping::mode = mode;
+    const ScopedMappingMode mapping(mode);
     EXPECT_EQ(other->HasRelatedObjectNamed("Weld"), found) << mode;
   }
 }
