@@ -3,6 +3,7 @@
 #include "activities/ZEMQPFVirtualActivityType.h"
 #include "activities/ZEMQPFVirtualItem.h"
 #include "foundation/ZEMKeySetProcessModel.h"
+#include "foundation/interfaces/ZEMIQPFApplicativeCheck.h"
 #include "foundation/interfaces/ZEMIQPFWhere.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
@@ -91,6 +92,17 @@ TEST_F(TypesTest, IsRootDecidesWhatIsARootAndOtherwiseHavingNoFatherDoes) {
   EXPECT_THAT(Told(), ElementsAre());
   EXPECT_EQ(Take(ZEMIQPFActivityRoot_var(root)->GetLibraryNames()).Size(),
             Take(ZEMIQPFActivityRoot_var(root)->GetLibraries()).Size());
+}
+
+TEST_F(TypesTest, AnOrganisationalFatherTakesEveryCandidate) {
+  const ZEMIQPFProcessContainer_var processes = ZEMSpecGetObjectDocument(root)->GetRootContainer();
+  const ZEMIQPFApplicativeCheck_var plant = processes->CreateProcess("OrgProcess");
+  ObjectList candidates{Add("A"), ContainerOf(root), nullptr}, accepted{root}, refused{root};
+  EXPECT_EQ(plant->CheckAuthChildList(candidates, accepted, refused), S_OK);
+  EXPECT_THAT(accepted, ElementsAre(candidates[1], candidates[2]));
+  EXPECT_THAT(refused, ElementsAre());
+  ZEMBaseUnknown_var none;
+  EXPECT_EQ(plant->CheckAuthChild(none), E_FAIL);
 }
 
 TEST_F(TypesTest, ARootMadeFromATypeMakesPhysicalProcessesThatLeadBackToIt) {
