@@ -49,11 +49,14 @@ HRESULT RemoveName(ZEMSpecObject& type, Attribute list, const ZEMUnicodeString& 
 
 }  // namespace
 
+bool HoldsTypesAtTop(const ZEMDocument* document) {
+  return document && (document->IsAKindOf("act") || IsFeatureCatalog(*document));
+}
+
 int IsAnActivityType(ZEMBaseUnknown* object) {
   const auto* feature = As<ZEMSpecObject>(object);
   if (!feature) return false;
-  const ZEMDocument* document = feature->Father() ? nullptr : feature->GetDocument();
-  const bool isAtTop = document && (document->IsAKindOf("act") || IsFeatureCatalog(*document));
+  const bool isAtTop = !feature->Father() && HoldsTypesAtTop(feature->GetDocument());
   return (isAtTop || feature->IsAStartUp()) && Answers<ZEMIQPFActivity>(object);
 }
 

@@ -1,5 +1,6 @@
 #include "documents/ZEMQPFContainerServices.h"
 
+#include "activities/ActivityPredicates.h"
 #include "activities/ZEMQPFVirtualActivityType.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/ZEMPrivateProcessUtilities.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr const char* kVersionType = "QPFVersionSU";
 
+/// Whether any member of the container can be a type of that name. In a process, only start-ups
+/// are types, and none is usually there: the search of its instances is spared.
+bool MayHoldType(const ZEMIContainer& container, const ZEMUnicodeString& typeName) {
+  return HoldsTypesAtTop(container.GetDocument()) || container.HoldsStartUp(typeName);
+}
+
 /// Looks in the process catalog and among the container's members, but not in its libraries.
 ZEMISpecObject_var FindOwnStartUp(ZEMIContainer& container, const ZEMUnicodeString& typeName) {
   static const ZEMUnicodeString processCatalog = kProcessCatalog;
@@ -26,7 +33,8 @@ ZEMISpecObject_var FindOwnStartUp(ZEMIContainer& container, const ZEMUnicodeStri
     ZEMPrivateProcessUtilities::GetFeatLibrary(&container, catalog);
   }
   ZEMISpecObject_var startUp;
-  ZEMPrivateProcessUtilities::RetrieveSU(startUp, &container, typeName, {}, catalog,
+  ZEMIContainer* members = MayHoldType(container, typeName) ? &container : nullptr;
+  ZEMPrivateProcessUtilities::RetrieveSU(startUp, members, typeName, {}, catalog,
                                          ZEMIQPFActivityType::ClassName());
   if (startUp) ZEMPrivateProcessUtilities::UseOriginalFeat(true);
   return startUp;

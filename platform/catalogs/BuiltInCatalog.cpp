@@ -41,7 +41,7 @@ ZEMSpecObject& BuiltInCatalog::Define(std::string_view name, ZEMSpecObject* base
     for (const std::string_view attribute : names) type.Declare(attribute, attributeType);
   }
   ZEMSpecObject& startUp = Add(type, name, base);
-  startUp._isStartUp = true;
+  Container().MarkStartUp(startUp);
   type.SetBuiltInStartUp(&startUp);
   return startUp;
 }

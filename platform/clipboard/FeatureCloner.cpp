@@ -30,7 +30,7 @@ bool NamesOwnDocument(const Edge& link) {
 ZEMSpecObject& FeatureCloner::NewCopy(ZEMSpecObject& source, ZEMIContainer& container,
                                       const FeatureType& type, const ZEMUnicodeString& name) {
   ZEMSpecObject& copy = container.NewMember(type, name);
-  copy._isStartUp = source._isStartUp;
+  if (source._isStartUp) container.MarkStartUp(copy);
   copy._referenceIsStartUp = source._referenceIsStartUp;
   copy._reference = source._reference;
   _associations.AddAssociation(&source, &copy);

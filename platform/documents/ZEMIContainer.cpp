@@ -89,6 +89,7 @@ void ZEMIContainer::Admit(ZEMSpecObject& feature) {
   bucket.first = std::min<std::size_t>(bucket.first, place - entries.begin());
   entries.insert(place, {feature._id, &feature});
   bucket.lastNumber = std::max(bucket.lastNumber, feature._number);
+  if (feature._isStartUp) ++bucket.startUps;
   feature._container = this;
   ++_featureCount;
   NoteStructureChange();
@@ -98,6 +99,7 @@ void ZEMIContainer::Unlist(const ZEMSpecObject& feature) {
   Bucket& bucket = _buckets[feature._type];
   auto& entries = bucket.entries;
   FindEntry(entries, feature._id)->feature = nullptr;
+  if (feature._isStartUp) --bucket.startUps;
   --_featureCount;
   if (++bucket.gaps * 2 > entries.size()) {
     std::erase_if(entries, [](const Bucket::Entry& entry) { return !entry.feature; });
@@ -111,6 +113,12 @@ void ZEMIContainer::Dismiss(ZEMSpecObject& feature) {
   feature._container = nullptr;
   NoteStructureChange();
   feature.Release();
+}
+
+void ZEMIContainer::MarkStartUp(ZEMSpecObject& feature) {
+  if (feature._isStartUp) return;
+  feature._isStartUp = true;
+  ++_buckets[feature._type].startUps;
 }
 
 void ZEMIContainer::Retype(ZEMSpecObject& feature, const FeatureType& type) {
@@ -182,6 +190,13 @@ ObjectList ZEMIContainer::ListStartUps() const {
   }
   std::ranges::sort(startUps, {}, &ZEMSpecObject::_id);
   return {startUps.begin(), startUps.end()};
+}
+
+bool ZEMIContainer::HoldsStartUp(std::string_view typeName) const {
+  return std::ranges::any_of(_buckets, [typeName](const auto& typeAndBucket) {
+    const auto& [type, bucket] = typeAndBucket;
+    return bucket.startUps > 0 && type->Name() == typeName;
+  });
 }
 
 ZEMIContainer_var ZEMIContainer::OpenCatalog(const ZEMUnicodeString& name) {

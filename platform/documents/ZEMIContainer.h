@@ -75,6 +75,9 @@ class ZEM_EXPORT ZEMIContainer final : public ZEMBaseUnknown {
   ZEMSpecObject* FindMember(std::uint32_t id) const;
   /// The features that are types: those of a library or a catalog.
   ObjectList ListStartUps() const;
+  /// Whether a start-up of the type of that name is a member. Costs the number of types in the
+  /// container, whatever the number of their instances.
+  bool HoldsStartUp(std::string_view typeName) const;
   std::size_t CountFeatures() const { return _featureCount; }
 
   // The catalogs and libraries that the features come from, in the order of loading.
@@ -111,6 +114,7 @@ class ZEM_EXPORT ZEMIContainer final : public ZEMBaseUnknown {
     std::vector<Entry> entries;
     std::size_t first = 0;  ///< There are only gaps before it.
     std::size_t gaps = 0;
+    std::size_t startUps = 0;
     std::uint32_t lastNumber = 0;
   };
 
@@ -133,6 +137,8 @@ class ZEM_EXPORT ZEMIContainer final : public ZEMBaseUnknown {
   void Dismiss(ZEMSpecObject& feature);
   void Unlist(const ZEMSpecObject& feature);
   void Retype(ZEMSpecObject& feature, const FeatureType& type);
+  /// Makes a member a start-up.
+  void MarkStartUp(ZEMSpecObject& feature);
   std::uint32_t NextNumber(const FeatureType& type) { return ++_buckets[&type].lastNumber; }
 
   std::vector<ZEMSpecObject*> Features(const ZEMMetaClass* interface) const;

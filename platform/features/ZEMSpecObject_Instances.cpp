@@ -118,7 +118,7 @@ ZEMSpecObject_var ZEMSpecObject::Instanciate(const ZEMUnicodeString& name,
   FeatureCopier copier(*container);
   ZEMSpecObject& instance =
       copier.Instantiate(*this, isSubType ? _type->SubType(name) : *_type, name);
-  instance._isStartUp = isSubType;
+  if (isSubType) container->MarkStartUp(instance);
   copier.Finish();
   return &instance;
 }

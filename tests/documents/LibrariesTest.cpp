@@ -140,6 +140,25 @@ TEST_F(Libraries, ThatReferToEachOtherAreSearchedOnce) {
   EXPECT_TRUE(ZEMIQPFContainer_var(one)->GetActivityType("SubA"));
 }
 
+TEST_F(Libraries, AProcessThatHoldsATypeItselfOffersItFirst) {
+  const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
+  StartWith({"Lib.act"});
+  const ZEMIQPFChildManagement_var root = Root();
+  for (int i = 0; i < 3; ++i) root->CreateChild("Drill");
+  const ZEMSpecObject_var shared = Internal()->GetStartUp("Drill");
+  EXPECT_EQ(ContainerOf(shared), library);
+
+  const ZEMSpecObject_var own =
+      shared->Instanciate("Drill", ContainerOf(Root()), Instantiation::SubType);
+  EXPECT_EQ(Internal()->GetStartUp("Drill"), own);
+  Reopen();
+  const ZEMSpecObject_var loaded = Internal()->GetStartUp("Drill");
+  EXPECT_EQ(ContainerOf(loaded), ContainerOf(Root()));
+  RemoveObject(loaded);
+  EXPECT_EQ(ContainerOf(Internal()->GetStartUp("Drill"))->GetDocument()->StorageName(),
+            library->GetDocument()->StorageName());
+}
+
 TEST_F(Libraries, OnlyRealTypesAreInstantiated) {
   EXPECT_EQ(InputErrorOf([&] { Factory()->CreateLogicalActivity("Nope"); }),
             "InputERR_1002 2 CreateLogicalActivity");
