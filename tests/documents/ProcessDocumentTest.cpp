@@ -118,6 +118,19 @@ TEST_F(ProcessDocument, HoldsSeveralProcessesAndRemovesOnlyThose) {
   EXPECT_THAT(FeatureNames(Roots()), ElementsAre("Process"));
 }
 
+TEST_F(ProcessDocument, ListsTheExternalLinksOfItsOwnContainersOnly) {
+  ZEMIContainer& root = *document->GetRootContainer();
+  for (const ZEMIContainer* container :
+       {&root, ContainerOf(Root()), document->FindContainer("ResourcesCont")}) {
+    EXPECT_TRUE(Answers<ZEMIExternalLinks>(container)) << container->IsA();
+  }
+  const ZEMIContainer_var library = NewDocument("act")->GetRootContainer();
+  for (const ZEMIContainer* container : {root.FindContainer("QPFProdCont"),
+                                         document->FindContainer("ZEMQPFPPRCont"), library.get()}) {
+    EXPECT_FALSE(Answers<ZEMIExternalLinks>(container)) << container->IsA();
+  }
+}
+
 TEST_F(ProcessDocument, StaysSafeToAskOnceClosed) {
   const ZEMIQPFProcessContainer_var processes = Processes();
   const ZEMIQPFProcessFactory_var factory = Factory();
