@@ -41,9 +41,10 @@ ZEMISpecObject_var FindOwnStartUp(ZEMIContainer& container, const ZEMUnicodeStri
 }
 
 bool IsActivityLibrary(const ZEMIContainer& catalog) {
+  const ZEMDocument* document = catalog.GetDocument();
+  const std::string_view name = document ? document->StorageName().view() : std::string_view();
   return catalog.IsAKindOf(ZEMQPFStrings::QPFLibCont) &&
-         catalog.GetDocument()->StorageName().view().find(kProcessCatalog) ==
-             std::string_view::npos;
+         name.find(kProcessCatalog) == std::string_view::npos;
 }
 
 }  // namespace

@@ -172,6 +172,26 @@ TEST_F(Contexts, ACopiedResourceIsSmartAndTellsTheExitsOfItsParts) {
             exit->GetSpecObject(Keys::GetKeyQPFPositionComponent));
 }
 
+class SynchronisedContexts : public Contexts {
+  ScopedEnvironment _smart{"KRZ_PMD_SMART_SYNC", "99"};
+  ScopedEnvironment _extra{"KRZ_PMD_EXTRA_SYNC", "1"};
+};
+
+TEST_F(SynchronisedContexts, AreSmartWhateverTheCacheAndRefreshedWhenLoaded) {
+  ZEMPrdSettings::SetCacheOn(false);
+  const ZEMIProduct_var part = NewProduct("Part");
+  const ZEMIProduct_var robot = NewProduct("Robot");
+  ObjectList smart, refreshed;
+  ObserveHost("MakeSoftAssemblyWithSmartSynchroForProcess", smart);
+  Processes()->AddProducts(part);
+  Processes()->AddResources(robot);
+  EXPECT_THAT(smart, ElementsAre(Products()[1], Resources()[1]));
+
+  ObserveHost("RefreshComponents", refreshed);
+  Reopen();
+  EXPECT_THAT(refreshed, ElementsAre(part, robot));
+}
+
 TEST_F(Contexts, ImportedFilesShareOneHolderAndAFailureIsReported) {
   EXPECT_EQ(Importer()->IsFileTypeImportable("wcl"), S_OK);
   EXPECT_EQ(Importer()->IsFileTypeImportable("WCL"), E_FAIL);
