@@ -24,9 +24,10 @@ constexpr const char* kProductContainer = "QPFProdCont";
 
 /// Appends those of the documents behind the container's products that are not listed yet.
 void CollectPPRDocuments(const ZEMIContainer& pprContainer, ObjectList& ioDocuments) {
+  IdentitySet listed(ioDocuments);
   for (const ZEMIProduct_var& product : pprContainer.ListMembers<ZEMIProduct>()) {
     ZEMDocument* document = ReferenceDocumentOf(product);
-    if (document && document != pprContainer.GetDocument() && !ioDocuments.Contains(document)) {
+    if (document && document != pprContainer.GetDocument() && listed.Insert(document)) {
       ioDocuments.Append(document);
     }
   }

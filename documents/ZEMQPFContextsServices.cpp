@@ -189,9 +189,10 @@ HRESULT ZEMQPFContextsServices::UsedAsDefaultItem(const ObjectList* products,
                                                   ZEMIQPFActivityRoot* root) {
   const ZEMIContainer* container = ContainerOf(root);
   if (!products || !container) return E_FAIL;
+  const IdentitySet listed(*products);
   for (const auto& connector : Reversed(container->ListMembers<ZEMIQPFProductIO>())) {
     const ZEMBaseUnknown_var item = connector->GetDefaultItem();
-    if (item && products->Contains(item)) return S_OK;
+    if (item && listed.Contains(item)) return S_OK;
   }
   return E_FAIL;
 }
@@ -221,8 +222,9 @@ int ZEMQPFContextsServices::ComputeError(const ObjectList& former, const ObjectL
   for (const ZEMBaseUnknown_var& object : former) {
     if (!kept.TakeOne(object)) ioRemoved.Append(object);
   }
+  const IdentitySet present(former);
   for (const ZEMBaseUnknown_var& object : current) {
-    if (!former.Contains(object)) ioAdded.Append(object);
+    if (!present.Contains(object)) ioAdded.Append(object);
   }
   return ioAdded.Size() + ioRemoved.Size();
 }
