@@ -118,10 +118,11 @@ class ZEMQPFProcessContExt : public ZEMBaseUnknown {
             ? factory->CreateActivity(ZEMQPFUnicodes::PhysicalActivity, ZEMQPFStrings::Process)
             : factory->CreateActivity(rootTypeName, rootTypeName);
     if (!root) return nullptr;
-    root->SetBoolean(root->IsSubTypeOf(ZEMQPFUnicodes::PhysicalActivity)
-                         ? Keys::GetKeyPhysicalActivityIsRoot
-                         : Keys::GetKeyOrgProcessIsRoot,
-                     true);
+    if (root->IsSubTypeOf(ZEMQPFUnicodes::PhysicalActivity)) {
+      root->SetBoolean(Keys::GetKeyPhysicalActivityIsRoot, true);
+    } else if (root->IsSubTypeOf(ZEMQPFUnicodes::OrgProcess)) {
+      root->SetBoolean(Keys::GetKeyOrgProcessIsRoot, true);
+    }
     _root = Weak<ZEMIQPFActivityRoot>(root);
     if (const ZEMIQPFFlowMgt_var flows = root) {
       flows->CreateControlInput();
