@@ -11,9 +11,11 @@
 
 #include "assignments/ZEMQPFItemServices.h"
 #include "bench/Model.h"
+#include "foundation/ZEMQPFStrings.h"
 #include "platform/clipboard/ZEMCCP_Actor.h"
 #include "platform/documents/ZEMSession.h"
 #include "platform/exchange/ZEMIExportTypeManager.h"
+#include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/products/ZEMPrdServices.h"
 
 namespace zenthra::bench {
@@ -150,6 +152,35 @@ void ListUsedItems(Run& run) {
   Require(items.Size() == 1, "the used items");
 }
 
+int CountLinked(ObjectRef activity, bool next) {
+  const ZEMIQPFFlowMgt_var flows = activity;
+  return (next ? flows->GetNextActivities({}) : flows->GetPreviousActivities({})).Size();
+}
+
+void LinkToOne(Run& run) {
+  run.model.BuildStation(run.size + 1);
+  run.Time([&] { run.model.LinkToLast(); });
+  const ZEMIQPFFlowMgt_var last = run.model.Last();
+  Require(CountLinked(last, false) == run.size, "the links");
+  Require(last->GetProductInputs(nullptr).Size() == run.size, "the product inputs");
+}
+
+void LinkFromStart(Run& run) {
+  run.model.BuildStation(run.size);
+  run.Time([&] { run.model.LinkFromStart(); });
+  const ObjectList starts = run.model.StationChildren(ZEMQPFUnicodes::Start);
+  Require(CountLinked(starts.FirstOrEmpty(), true) == run.size, "the links");
+  Require(run.model.StationChildren(ZEMQPFUnicodes::Feeder).Size() == 1, "the feeder");
+}
+
+void LinkToStop(Run& run) {
+  run.model.BuildStation(run.size);
+  run.Time([&] { run.model.LinkToStop(); });
+  const ObjectList stops = run.model.StationChildren(ZEMQPFUnicodes::Stop);
+  Require(CountLinked(stops.FirstOrEmpty(), false) == run.size, "the links");
+  Require(run.model.StationChildren(ZEMQPFUnicodes::Deliver).Size() == run.size, "the deliveries");
+}
+
 template <void (*build)(Run&)>
 void Execute(Run& run) {
   build(run);
@@ -191,6 +222,9 @@ constexpr std::pair<std::string_view, void (*)(Run&)> kPhases[] = {
     {"diamonds/execute", Execute<Diamonds>},
     {"diamonds/retime", Retime<Diamonds>},
     {"diamonds/used_items", ListUsedItems},
+    {"links/to_one", LinkToOne},
+    {"links/from_start", LinkFromStart},
+    {"links/to_stop", LinkToStop},
 };
 
 void Measure(benchmark::State& state, void (*phase)(Run&)) {
@@ -207,7 +241,10 @@ void Measure(benchmark::State& state, void (*phase)(Run&)) {
 void RegisterPhases() {
   for (const auto& [name, phase] : kPhases) {
     auto* sizes = benchmark::RegisterBenchmark(name.data(), Measure, phase);
-    sizes->Unit(benchmark::kMillisecond)->Arg(10'000)->Arg(100'000);
+    sizes->Unit(benchmark::kMillisecond);
+    // Links to or from one activity grew quadratically once: the smaller size shows the growth.
+    if (name.starts_with("links/")) sizes->Arg(1'000);
+    sizes->Arg(10'000)->Arg(100'000);
     if (name.starts_with("plant/")) sizes->Arg(1'000'000);
   }
 }

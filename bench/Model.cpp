@@ -5,6 +5,7 @@
 
 #include "flows/ZEMQPFLinkServices.h"
 #include "foundation/ProcessWalks.h"
+#include "foundation/ZEMQPFStrings.h"
 #include "platform/documents/ZEMSession.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
@@ -108,6 +109,38 @@ void Model::BuildDiamonds(int activities, const ZEMBaseUnknown_var& item) {
     }
     _cycleTime += 3;
   }
+}
+
+void Model::BuildStation(int activities) {
+  _station = NewChild(_root);
+  const ZEMIQPFFlowMgt_var connectors = _station;
+  connectors->CreateControlInput();
+  connectors->CreateControlOutput();
+  for (int i = 0; i < activities; ++i) Add(_station, 1);
+}
+
+void Model::LinkToLast() {
+  for (const Activity activity : StationChildren(ZEMQPFUnicodes::PhysicalActivity)) {
+    if (activity != _last) Require(ZEMQPFLinkServices::Link(activity, _last) == S_OK, "a link");
+  }
+}
+
+void Model::LinkFromStart() {
+  const ZEMIQPFFlowMgt_var start = StationChildren(ZEMQPFUnicodes::Start).FirstOrEmpty();
+  for (const Activity activity : StationChildren(ZEMQPFUnicodes::PhysicalActivity)) {
+    Require(ZEMQPFLinkServices::Link(start, activity) == S_OK, "a link");
+  }
+}
+
+void Model::LinkToStop() {
+  const ZEMIQPFFlowMgt_var stop = StationChildren(ZEMQPFUnicodes::Stop).FirstOrEmpty();
+  for (const Activity activity : StationChildren(ZEMQPFUnicodes::PhysicalActivity)) {
+    Require(ZEMQPFLinkServices::Link(activity, stop) == S_OK, "a link");
+  }
+}
+
+ObjectList Model::StationChildren(const ZEMUnicodeString& type) const {
+  return Take(ZEMIQPFChildManagement_var(_station)->GetChildren(type));
 }
 
 void Model::Execute() {

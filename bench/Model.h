@@ -37,6 +37,17 @@ class Model {
   /// Diamonds in a row, whose very first activity has `item`.
   void BuildDiamonds(int activities, const ZEMBaseUnknown_var& item);
 
+  /// A station with a control input and output, and activities in it that are not linked, the
+  /// last of them Last().
+  void BuildStation(int activities);
+  /// Links, through the link services, every activity of the station before the last to the last.
+  void LinkToLast();
+  /// Links the station's start node to every activity, or every activity to its stop node.
+  void LinkFromStart();
+  void LinkToStop();
+  /// The station's children of that type.
+  ObjectList StationChildren(const ZEMUnicodeString& type) const;
+
   void Execute();
   /// Makes the very first activity one unit longer, which moves all others.
   void Retime();
@@ -58,6 +69,7 @@ class Model {
   Activity _root;
   Activity _first;
   Activity _last;
+  Activity _station;
   ZEMIQPFDynamicActivity_var _times;
   double _cycleTime = 0;
 };
