@@ -22,10 +22,27 @@ bool AnySon(const ZEMSpecObject& activity, Visit visit) {
   return false;
 }
 
+const std::vector<ZEMSpecObject*>* SonsOfKind(const ZEMSpecObject& activity,
+                                              const ZEMMetaClass& kind) {
+  return activity.ListShown(Keys::GetKeyPhysicalActivitySons, &kind);
+}
+
 }  // namespace
+
+const std::vector<ZEMSpecObject*>* IndexedSons(const ZEMSpecObject& activity,
+                                               std::string_view type) {
+  const ZEMMetaClass* kind = type.empty() ? nullptr : QueryMetaObject(type);
+  return kind ? SonsOfKind(activity, *kind) : nullptr;
+}
 
 ObjectList OwnSons(const ZEMSpecObject& activity, std::string_view type) {
   const ZEMMetaClass* kind = type.empty() ? nullptr : QueryMetaObject(type);
+  if (const auto* indexed = kind ? SonsOfKind(activity, *kind) : nullptr) {
+    ObjectList sons;
+    sons.Reserve(static_cast<int>(indexed->size()));
+    for (ZEMSpecObject* son : *indexed) sons.Append(son);
+    return sons;
+  }
   ObjectList sons;
   AnySon(activity, [&](ZEMSpecObject& son) {
     if (type.empty() || (kind && son.IsAKindOf(kind))) sons.Append(&son);
@@ -68,8 +85,9 @@ ZEMSpecObject* ChildHolder(ZEMSpecObject& activity) {
 bool HasSonOfType(ZEMSpecObject& activity, std::string_view type) {
   const ZEMSpecObject* holder = ChildHolder(activity);
   const ZEMMetaClass* kind = QueryMetaObject(type);
-  return holder && kind &&
-         AnySon(*holder, [kind](const ZEMSpecObject& son) { return son.IsAKindOf(kind); });
+  if (!holder || !kind) return false;
+  if (const auto* indexed = SonsOfKind(*holder, *kind)) return !indexed->empty();
+  return AnySon(*holder, [kind](const ZEMSpecObject& son) { return son.IsAKindOf(kind); });
 }
 
 bool IsOrLiesBelow(const ZEMSpecObject& activity, const ZEMSpecObject& other) {

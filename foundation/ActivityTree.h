@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "platform/features/ZEMSpecObject.h"
@@ -18,6 +19,11 @@ inline constexpr Attribute::Getter kRelatedTo =
 
 /// What the activity's own entries show, in their order; given a type, only what is a kind of it.
 ObjectList OwnSons(const ZEMSpecObject& activity, std::string_view type = {});
+
+/// The same from the index of sons by type, without a copy: valid until the next call. Null when
+/// only reading the entries can tell.
+const std::vector<ZEMSpecObject*>* IndexedSons(const ZEMSpecObject& activity,
+                                               std::string_view type);
 
 /// The activities under which this one is shown, once for each entry.
 ObjectList ShowingFathers(const ZEMSpecObject& activity);

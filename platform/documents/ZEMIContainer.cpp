@@ -123,6 +123,7 @@ void ZEMIContainer::MarkStartUp(ZEMSpecObject& feature) {
 
 void ZEMIContainer::Retype(ZEMSpecObject& feature, const FeatureType& type) {
   if (feature._type == &type) return;
+  NoteRelease();
   feature._name = feature.GetName();
   Unlist(feature);
   feature._type = &type;

@@ -8,6 +8,7 @@
 namespace zenthra {
 
 Edge::~Edge() {
+  NoteRelease();
   ZEMSpecObject::Disconnect(*this);
   ForgetExternal();
 }
@@ -37,6 +38,7 @@ Edge* EdgeList::At(int position) const {
 
 Edge& EdgeList::Insert(std::unique_ptr<Edge> edge, Edge* before) {
   NoteStructureChange();
+  if (before) NoteRelease();
   Edge* inserted = edge.release();
   inserted->next = before;
   inserted->previous = before ? before->previous : _last;
@@ -48,6 +50,7 @@ Edge& EdgeList::Insert(std::unique_ptr<Edge> edge, Edge* before) {
 }
 
 std::unique_ptr<Edge> EdgeList::Take(Edge& edge) {
+  NoteRelease();
   _cursor = _cursor == &edge ? edge.previous : nullptr;
   --_cursorPosition;
   (edge.previous ? edge.previous->next : _first) = edge.next;

@@ -1,4 +1,4 @@
-// Tells whether a list of features that was read earlier may be out of date.
+// Tell whether what was read from features earlier may be out of date.
 
 #pragma once
 
@@ -12,7 +12,14 @@ namespace zenthra {
 /// dropped or reordered. Writing a number or a text leaves it alone.
 ZEM_EXPORT std::uint64_t StructureStamp();
 
+/// Grows whenever something that was there may be gone: a reference between features is dropped,
+/// retargeted, or moved within its list, a feature changes its type or its reference, or a feature
+/// that reports its changes changes at all. Setting what was unset and appending to a list leave it
+/// alone, so a search that found nothing need look again only at what was appended since.
+ZEM_EXPORT std::uint64_t ReleaseStamp();
+
 /// For the platform's own writers.
 void NoteStructureChange();
+void NoteRelease();
 
 }  // namespace zenthra

@@ -40,7 +40,7 @@ void ZEMSpecObject::SetName(const ZEMUnicodeString& name) {
   if (_isStartUp || _isBuiltIn || !_container) return;
   _name = name;
   if (_name.empty() && _number == 0) _number = _container->NextNumber(*_type);
-  ++_stamp;
+  Touch();
 }
 
 ExternalName ZEMSpecObject::GetSequenceReference() const {

@@ -53,6 +53,9 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   std::uint32_t GetId() const { return _id; }
   /// Changes whenever the feature does.
   int GetTimeStamp() const { return static_cast<int>(_stamp); }
+  /// From now on every change of the feature itself grows ReleaseStamp(): a search may remember
+  /// that it found nothing in the feature for as long as that stamp stays.
+  void ReportChanges() { _reportsChanges = true; }
   /// A name that outlasts the loading of the document.
   ExternalName GetSequenceReference() const;
 
@@ -217,6 +220,11 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   ObjectList ListPointing() const;
   /// The entries that show this feature: those whose "RelatedTo" names it.
   ObjectList GetCfgFather() const;
+  /// What the entries in a list show that is a kind of `type`, in the order of the list: the index
+  /// of a tree's members by type. Asked again, it reads only the entries appended since, unless
+  /// ReleaseStamp() has grown. Valid until the next call. Null when an entry is not loaded or
+  /// follows another, so that only reading the entries themselves can tell.
+  const std::vector<ZEMSpecObject*>* ListShown(Attribute list, const ZEMMetaClass* type) const;
   /// Whether a feature owns this one or an entry shows it.
   bool HasPlace() const { return _owner || !GetCfgFather().empty(); }
 
@@ -283,6 +291,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   void Store(AttributeId id, Value value);
   void Erase(AttributeId id);
   void Changed(const ZEMISpecAttrKey& key);
+  /// Records a change of the feature itself.
+  void Touch();
   void TellWatcher(AttributeId id);
 
   /// The list to edit: a local copy of an inherited one.
@@ -352,6 +362,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   bool _isWatched : 1 = false;
   bool _isGoing : 1 = false;
   bool _isClipped : 1 = false;  ///< It lies in the clipboard.
+  bool _reportsChanges : 1 = false;
 };
 
 using ZEMISpecAttrAccess_var = ZEMSpecObject_var;

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "platform/documents/ZEMIContainer.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/features/ZEMSpecObject.h"
 
 namespace zenthra {
@@ -124,6 +125,8 @@ ZEMSpecObject_var ZEMSpecObject::Instanciate(const ZEMUnicodeString& name,
 }
 
 void ZEMSpecObject::SetReference(ZEMSpecObject& reference) {
+  // What the former reference gave may be gone. A link to it goes below, and says so itself.
+  if (_reference) NoteRelease();
   const AttributeId id = ReservedIds().reference;
   Erase(id);
   if (!reference._isBuiltIn) Store(id, NewEdge(id, &reference));
@@ -163,7 +166,7 @@ HRESULT ZEMSpecObject::PlugToReference(ZEMSpecObject& reference) {
   }
   SetReference(reference);
   _referenceIsStartUp = false;
-  ++_stamp;
+  Touch();
   return S_OK;
 }
 
@@ -212,7 +215,7 @@ void ZEMSpecObject::Synchronize() {
   const std::size_t firstNew = copier.Size();
   for (const auto& [edge, father] : missing) copier.InstantiateComponent(*edge, *father);
   copier.Finish(firstNew);
-  ++_stamp;
+  Touch();
 }
 
 ObjectList ZEMSpecObject::SynchronizeAllInstances() {

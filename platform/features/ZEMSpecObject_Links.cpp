@@ -1,5 +1,7 @@
 // The attributes through which a feature points at others, and the inverse look-ups.
 
+#include <unordered_map>
+
 #include "platform/documents/ZEMDocument.h"
 #include "platform/documents/ZEMSession.h"
 #include "platform/features/StructureStamp.h"
@@ -10,6 +12,42 @@ namespace {
 
 /// A list up to this size is searched; in a longer one the target's incoming edges are.
 constexpr int kShortList = 8;
+
+/// One list of one feature, and a type.
+struct ShownKey {
+  const ZEMSpecObject* holder;
+  AttributeId list;
+  const ZEMMetaClass* type;
+
+  friend bool operator==(const ShownKey&, const ShownKey&) = default;
+};
+
+struct ShownKeyHash {
+  std::size_t operator()(const ShownKey& key) const {
+    const std::hash<const void*> hash;
+    return hash(key.holder) ^ (hash(key.type) << 1) ^ (std::size_t{key.list} << 7);
+  }
+};
+
+/// What the entries of a list show that is of a type, as far as the list has been read.
+struct ShownSoFar {
+  const EdgeList* list = nullptr;
+  /// The last entry that showed something. Later ones are read again: they may show something yet.
+  const Edge* lastSettled = nullptr;
+  std::size_t settledCount = 0;
+  std::vector<ZEMSpecObject*> shown;
+};
+
+/// What is known holds until something goes: anything that is added comes at the end of a list.
+std::unordered_map<ShownKey, ShownSoFar, ShownKeyHash>& ShownIndex() {
+  static std::unordered_map<ShownKey, ShownSoFar, ShownKeyHash> index;
+  static std::uint64_t readAt = 0;
+  if (readAt != ReleaseStamp()) {
+    index.clear();
+    readAt = ReleaseStamp();
+  }
+  return index;
+}
 
 }  // namespace
 
@@ -29,6 +67,7 @@ void ZEMSpecObject::Disconnect(Edge& edge) {
   ZEMSpecObject* target = std::exchange(edge.target, nullptr);
   if (!target) return;
   NoteStructureChange();
+  NoteRelease();
   if (target->_incoming == &edge) target->_incoming = edge.nextIn == &edge ? nullptr : edge.nextIn;
   edge.previousIn->nextIn = edge.nextIn;
   edge.nextIn->previousIn = edge.previousIn;
@@ -79,7 +118,7 @@ std::unique_ptr<Edge> ZEMSpecObject::CopyOfEdge(const Edge& edge) {
 
 void ZEMSpecObject::DropEdge(Edge& edge) {
   const AttributeId id = edge.attribute;
-  ++_stamp;
+  Touch();
   if (EdgeList* list = Held<EdgeList>(LocalValue(id))) {
     list->Take(edge);
     return;
@@ -233,7 +272,7 @@ void ZEMSpecObject::MoveElement(Attribute list, ObjectRef object, int position) 
   EdgeList& edges = EditList(id);
   auto edge = edges.Take(*FindEdge(id, target));
   edges.Insert(std::move(edge), edges.At(std::max(position, 1)));
-  ++_stamp;
+  Touch();
 }
 
 void ZEMSpecObject::EmptyList(Attribute list) {
@@ -269,7 +308,7 @@ void ZEMSpecObject::AppendAttributeRef(Attribute list, AttributeRef element) {
   if (!key || !IsAlive(element.feature)) return;
   EdgeList& edges = EditList(key->GetId());
   edges.Insert(NewEdge(key->GetId(), element.feature, element.attribute));
-  ++_stamp;
+  Touch();
 }
 
 void ZEMSpecObject::RemoveAttributeRef(Attribute list, AttributeRef element) {
@@ -335,6 +374,40 @@ ObjectList ZEMSpecObject::ListPointing() const {
 
 ObjectList ZEMSpecObject::GetCfgFather() const {
   return ListPointing(Attribute(ReservedIds().relatedTo));
+}
+
+const std::vector<ZEMSpecObject*>* ZEMSpecObject::ListShown(Attribute list,
+                                                            const ZEMMetaClass* type) const {
+  static const std::vector<ZEMSpecObject*> none;
+  const AttributeId id = list.IdOn(this);
+  const EdgeList* entries = FindList(id);
+  if (!entries || !type) return &none;
+  ShownSoFar& known = ShownIndex()[{this, id, type}];
+  if (known.list != entries) {
+    known = ShownSoFar();
+    known.list = entries;
+  }
+  known.shown.resize(known.settledCount);
+  const AttributeId relatedTo = ReservedIds().relatedTo;
+  const Edge* next = known.lastSettled ? known.lastSettled->next : entries->First();
+  bool settles = true;
+  for (const Edge* edge = next; edge; edge = edge->next) {
+    // Only what is at hand is read: loading a document here could change the index.
+    const ZEMSpecObject* entry = edge->target;
+    const Value* value = entry ? entry->FindValue(relatedTo) : nullptr;
+    const Edge* shows = Held<Edge>(value);
+    if (!entry || (value && !shows) || (shows && (shows->targetAttribute || shows->External()))) {
+      known = ShownSoFar();
+      return nullptr;
+    }
+    ZEMSpecObject* son = shows ? shows->target : nullptr;
+    if (son && son->IsAKindOf(type)) known.shown.push_back(son);
+    settles = settles && son;
+    if (!settles) continue;
+    known.lastSettled = edge;
+    known.settledCount = known.shown.size();
+  }
+  return &known.shown;
 }
 
 }  // namespace zenthra

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/features/StructureStamp.h"
 #include "platform/features/ZEMSpecObject.h"
 
 namespace zenthra {
@@ -34,7 +35,7 @@ const ZEMISpecAttrKey* ZEMSpecObject::AddAttribute(std::string_view name, TCKind
   if (const ZEMISpecAttrKey* known = GetAttrKey(Attribute(name))) return known;
   const AttributeId added = ReservedIds().addedKeys;
   if (!Held<AddedKeys>(LocalValue(added))) Store(added, std::make_unique<AddedKeys>());
-  ++_stamp;
+  Touch();
   return Held<AddedKeys>(LocalValue(added))
       ->emplace_back(ZEMISpecAttrKey::ForAddedAttribute(name, {kind, elementKind}));
 }
@@ -46,7 +47,7 @@ void ZEMSpecObject::RemoveAttribute(Attribute attribute) {
   Erase(key->GetId());
   if (AddedKeys* keys = Held<AddedKeys>(LocalValue(ReservedIds().addedKeys)))
     std::erase(*keys, key);
-  ++_stamp;
+  Touch();
   for (const ZEMBaseUnknown_var& component : owned) RemoveObject(component);
 }
 
@@ -119,8 +120,13 @@ void ZEMSpecObject::Erase(AttributeId id) {
   _slots.erase(slot);
 }
 
-void ZEMSpecObject::Changed(const ZEMISpecAttrKey& key) {
+void ZEMSpecObject::Touch() {
   ++_stamp;
+  if (_reportsChanges) NoteRelease();
+}
+
+void ZEMSpecObject::Changed(const ZEMISpecAttrKey& key) {
+  Touch();
   _isUpToDate = false;
   if (auto* callbacks = As<ZEMISpecCB>(this)) callbacks->CBAttrVal(key);
 }
@@ -136,7 +142,7 @@ void ZEMSpecObject::Unset(Attribute attribute) {
   if (!key || !LocalValue(key->GetId())) return;
   const Scalar former = GetScalar(key);
   Erase(key->GetId());
-  ++_stamp;
+  Touch();
   _isUpToDate = false;
   if (former != GetScalar(key)) TellWatcher(key->GetId());
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/support/Features.h"
 
 namespace zenthra::test {
@@ -147,6 +149,49 @@ TEST_F(Features, InverseLookUpsAnswerInTheOrderOfWriting) {
   c->SetSpecObject(kPeer, b);
   b->Unset(kPeer);
   EXPECT_TRUE(a->ListPointing(kPeer).empty());
+}
+
+TEST_F(Features, TheIndexOfWhatEntriesShowFollowsEveryChange) {
+  const Attribute relatedTo("RelatedTo");
+  const auto make = [&](const char* type) {
+    return FindBuiltInStartUp(kProcessCatalog, type)->Instanciate({}, store.container);
+  };
+  const auto show = [&](const ZEMSpecObject_var& shown) {
+    const auto entry = make("FilteredChild");
+    a->Append(kParts, entry);
+    if (shown) entry->SetSpecObject(relatedTo, shown);
+    return entry;
+  };
+  const ZEMMetaClass* feeders = QueryMetaObject("Feeder");
+  const auto read = [&] {
+    std::vector<ZEMSpecObject*> shown;
+    for (const ZEMSpecObject_var entry : a->GetListOfObjects(kParts)) {
+      ZEMSpecObject* son = entry->GetSpecObject(relatedTo);
+      if (son && son->IsAKindOf(feeders)) shown.push_back(son);
+    }
+    return shown;
+  };
+
+  const auto first = make("Feeder"), second = make("Feeder"), stop = make("Stop");
+  ZEMSpecObject_var late;
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"appended", [&] { show(first), show(stop), late = show({}); }},
+      {"shown late", [&] { late->SetSpecObject(relatedTo, second); }},
+      {"moved", [&] { a->MoveElement(kParts, late, 1); }},
+      {"appended again", [&] { show(first); }},
+      {"shown anew", [&] { late->SetSpecObject(relatedTo, stop); }},
+      {"removed", [&] { first->remove(); }},
+      {"taken out", [&] { a->RemoveElement(kParts, late); }},
+      {"shown again", [&] { show(second); }},
+  };
+  for (const auto& [step, change] : steps) {
+    SCOPED_TRACE(step);
+    change();
+    const auto* indexed = a->ListShown(kParts, feeders);
+    ASSERT_TRUE(indexed);
+    EXPECT_EQ(*indexed, read());
+  }
+  EXPECT_EQ(*a->ListShown(kParts, feeders), std::vector<ZEMSpecObject*>{second.get()});
 }
 
 TEST_F(Features, ABindingIsLiveAndTransitiveAndNeverWritesThrough) {
