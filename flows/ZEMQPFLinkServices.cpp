@@ -2,15 +2,20 @@
 
 #include "flows/ZEMQPFLinkServices.h"
 
+#include <unordered_map>
+
 #include "flows/NodeKinds.h"
+#include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
 #include "foundation/Notify.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/interfaces/ZEMIPcsFlowMgt.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFControlFlow.h"
 #include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
+#include "platform/process_interfaces/ZEMIQPFPrivateChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/runtime/Walk.h"
 
@@ -39,6 +44,87 @@ bool AreLinked(const ZEMIQPFFlowMgt_var& from, const ZEMIQPFFlowMgt_var& to) {
   const auto* target = As<ZEMSpecObject>(to);
   return target && !HasSeveralPredecessors(*target) ? Neighbours(to, CFBackward).Contains(from)
                                                     : Neighbours(from, CFForward).Contains(to);
+}
+
+/// How many members of a list, from the first on, a search found of no use. They stay so until
+/// something goes (ReleaseStamp), so that the search need only look at those appended since.
+class UselessPrefixes {
+ public:
+  /// `member(k)` gives the k-th of the `size` members.
+  template <class Member>
+  int Known(const ZEMSpecObject& holder, int size, Member member) {
+    Refresh();
+    const auto found = _prefixes.find(&holder);
+    if (found == _prefixes.end()) return 0;
+    const auto [count, last] = found->second;
+    return count <= size && member(count) == last ? count : 0;
+  }
+
+  /// Unless something went since `stamp`: the first `count` members, up to `last`, are of no use.
+  void Keep(const ZEMSpecObject& holder, int count, const ZEMSpecObject* last,
+            std::uint64_t stamp) {
+    Refresh();
+    if (stamp == _stamp && count > 0) _prefixes[&holder] = {count, last};
+  }
+
+ private:
+  void Refresh() {
+    if (_stamp == ReleaseStamp()) return;
+    _prefixes.clear();
+    _stamp = ReleaseStamp();
+  }
+
+  std::uint64_t _stamp = 0;
+  std::unordered_map<const ZEMSpecObject*, std::pair<int, const ZEMSpecObject*>> _prefixes;
+};
+
+/// Whether every member of the list is at hand: one that is not loaded may yet turn out of use.
+bool IsLoaded(const ZEMSpecObject& holder, Attribute list) {
+  for (int i = holder.GetListSize(list); i > 0; --i) {
+    if (!holder.GetSpecObject(list, i)) return false;
+  }
+  return true;
+}
+
+/// The "Deliver" children that the father's child management lists, without a copy, when they are
+/// its own sons: those of a physical activity that is not detailed and shows no private children.
+/// Valid until sons are listed again.
+const std::vector<ZEMSpecObject*>* OwnDeliveries(ObjectRef father) {
+  const auto* feature = As<ZEMSpecObject>(father);
+  if (!feature || !feature->IsAKindOf(Strings::PhysicalActivity) || IsDetailed(*feature) ||
+      Answers<ZEMIQPFPrivateChildMgt>(father)) {
+    return nullptr;
+  }
+  return IndexedSons(*feature, Strings::Deliver);
+}
+
+/// The free input of the last "Deliver" child that has one.
+bool GiveOneFreeDeliveryInput(const ZEMIQPFChildManagement_var& father,
+                              ZEMIQPFProductIO_var& oInput) {
+  const std::vector<ZEMSpecObject*>* own = OwnDeliveries(father);
+  if (!own) {
+    for (const auto& delivery : Reversed(Take(father->GetChildren(ZEMQPFUnicodes::Deliver)))) {
+      if (ZEMQPFLinkServices::GiveOneFreeProductInput(delivery, oInput) == S_OK) return true;
+    }
+    return false;
+  }
+  // A link to a stop node makes a delivery each time, and would try all the earlier ones again.
+  static UselessPrefixes full;
+  const std::uint64_t since = ReleaseStamp();
+  const ZEMSpecObject& holder = FeatureOf(father);
+  const int size = static_cast<int>(own->size());
+  const int known = full.Known(holder, size, [own](int k) { return (*own)[k - 1]; });
+  const std::vector<ZEMSpecObject*> unknown(own->begin() + known, own->end());
+  int settled = size;
+  for (int k = size; k > known; --k) {
+    ZEMSpecObject* delivery = unknown[k - known - 1];
+    if (ZEMQPFLinkServices::GiveOneFreeProductInput(delivery, oInput) == S_OK) return true;
+    if (!IsLoaded(*delivery, kProductInputs.connectors)) settled = k - 1;
+  }
+  // A delivery that changes may get a free input.
+  for (ZEMSpecObject* delivery : unknown) delivery->ReportChanges();
+  if (settled > known) full.Keep(holder, settled, unknown[settled - known - 1], since);
+  return false;
 }
 
 /// The feeders beside a start node; one is made when there is none.
@@ -155,9 +241,7 @@ HRESULT ZEMQPFLinkServices::ProvideInputForLink(const ZEMIQPFFlowMgt_var& activi
   // What reaches the end of a sub-process goes to one of its deliveries.
   const ZEMIQPFChildManagement_var father = FatherActivityOf(activity);
   if (!father) return E_FAIL;
-  for (const auto& delivery : Reversed(Take(father->GetChildren(ZEMQPFUnicodes::Deliver)))) {
-    if (GiveOneFreeProductInput(delivery, oInput) == S_OK) return S_OK;
-  }
+  if (GiveOneFreeDeliveryInput(father, oInput)) return S_OK;
   return GiveOneFreeProductInput(father->CreateChild(ZEMQPFUnicodes::Deliver), oInput) == S_OK
              ? S_OK
              : E_FAIL;
@@ -172,12 +256,21 @@ HRESULT ZEMQPFLinkServices::GiveOneFreeProductInput(const ZEMIQPFFlowMgt_var& ac
   // The stored inputs serve: one that is shown as virtual inputs has a product, and is not free.
   const Attribute inputs(kProductInputs.connectors(owner.get()));
   const Attribute flowEnd(kProductInputs.nearEnd(owner.get()));
-  for (int i = owner->GetListSize(inputs); i > 0; --i) {
+  // Links to one activity would try all the inputs that earlier links took.
+  static UselessPrefixes taken;
+  const std::uint64_t since = ReleaseStamp();
+  const int size = owner->GetListSize(inputs);
+  const int known =
+      taken.Known(*owner, size, [&](int k) { return owner->GetSpecObject(inputs, k); });
+  int settled = size;
+  for (int i = size; i > known; --i) {
     const ZEMSpecObject* input = owner->GetSpecObject(inputs, i);
+    if (!input) settled = i - 1;
     if (!input || input->FirstPointing(flowEnd) || input->HasValue(kProductInstance)) continue;
     oInput = input;
     return S_OK;
   }
+  taken.Keep(*owner, settled, owner->GetSpecObject(inputs, settled), since);
   return S_FALSE;
 }
 

@@ -58,6 +58,27 @@ TEST_F(Linking, OneFeederServesTheStartAndEachProductGetsItsOwnDelivery) {
   EXPECT_EQ(Children(p, "Deliver").Size(), 2);
 }
 
+TEST_F(Linking, AnInputThatIsAddedOrFreedIsTakenBeforeANewOneIsMade) {
+  const Node d = Add("D"), stop = Child(p, "Stop");
+  Link({{a, c}, {b, c}, {a, stop}, {b, stop}, {c, stop}});
+  const ObjectList deliveries = Children(p, "Deliver");
+  ASSERT_EQ(deliveries.Size(), 3);
+  const ZEMIQPFProductIO_var added = Node(deliveries[1])->CreateProductInput({});
+  Link({{d, stop}});
+  EXPECT_EQ(Children(p, "Deliver"), deliveries);
+  EXPECT_EQ(Take(added->GetProductFlows()).Size(), 1);
+
+  a->RemoveProductFlowsWith(c);
+  for (const ZEMBaseUnknown_var& flow : ProductFlows(p)) {
+    if (Shown({flow}) == Texts{"B=Deliver"}) RemoveFeature(flow);
+  }
+  Link({{d, c}, {Add("E"), stop}});
+  EXPECT_EQ(c->GetProductInputs({}).Size(), 2);
+  EXPECT_EQ(Children(p, "Deliver"), deliveries);
+  EXPECT_THAT(Shown(ProductFlows(p)), UnorderedElementsAre("B=C", "A=Deliver", "C=Deliver",
+                                                           "D=Deliver", "D=C", "E=Deliver"));
+}
+
 TEST_F(Linking, BordersAndRootsTakeLinksOnOneSideOrNone) {
   const std::tuple<Node, HRESULT, HRESULT> cases[] = {{a, S_OK, S_OK},
                                                       {Child(p, "Start"), S_OK, S_FALSE},
