@@ -167,9 +167,8 @@ HRESULT ZEMQPFFlowsServices::ProductFlowsForControlFlow(const ZEMIQPFControlFlow
   if (!ioFlows) return E_INVALIDARG;
   const ObjectList before = ProductHolders(SourceOfControlFlow(flow), CFBackward);
   const ObjectList after = ProductHolders(TargetOfControlFlow(flow), CFForward);
+  // Only what runs in the direction of the flow: with A>B and B>A, product flow B=A goes with B>A.
   ObjectList flows;
-  for (const auto& activity : Reversed(after))
-    AppendFlowsTo(before, activity, kProductOutputs, flows);
   for (const auto& activity : Reversed(before))
     AppendFlowsTo(after, activity, kProductOutputs, flows);
   flows.RemoveDuplicates();

@@ -34,7 +34,7 @@ class ZEM_EXPORT ZEMQPFFlowsServices {
   /// The same two, by value.
   static ObjectList ControlFlowsOf(ObjectRef activity, CFDirection direction);
 
-  /// Appends the product flows that join the nearest real activities on the two sides of a flow.
+  /// Appends the product flows from the nearest real activities before a flow to those after it.
   static HRESULT ProductFlowsForControlFlow(const ZEMIQPFControlFlow_var& flow,
                                             ObjectList* ioFlows);
 };

@@ -51,6 +51,12 @@ TEST_F(FlowServices, OnlyProductsThatCrossAControlFlowAccompanyIt) {
   EXPECT_THAT(ProductsAlong(FlowFrom(d)), ElementsAre("D=Deliver"));
 }
 
+TEST_F(FlowServices, AProductFlowAccompaniesOnlyTheControlFlowThatItFollows) {
+  Link({{a, b}, {b, a}});
+  EXPECT_THAT(ProductsAlong(FlowFrom(a)), ElementsAre("A=B"));
+  EXPECT_THAT(ProductsAlong(FlowFrom(b)), ElementsAre("B=A"));
+}
+
 TEST_F(FlowServices, RebuildingReplacesTheProductFlowsAndKeepsTheControlFlows) {
   const Node j = Add("J", "AndIn"), k = Add("K", "AndOut"), d = Add("D");
   Link({{a, j}, {b, j}, {j, k}, {k, c}, {k, d}});
