@@ -32,7 +32,8 @@ struct ShownKeyHash {
 /// What the entries of a list show that is of a type, as far as the list has been read.
 struct ShownSoFar {
   const EdgeList* list = nullptr;
-  /// The last entry that showed something. Later ones are read again: they may show something yet.
+  /// The end of the entries that all showed something. Later ones are read again: one that shows
+  /// nothing may show something yet.
   const Edge* lastSettled = nullptr;
   std::size_t settledCount = 0;
   std::vector<ZEMSpecObject*> shown;
