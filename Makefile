@@ -2,9 +2,10 @@
 
 PRESET ?= release
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build test run setup format check-format clean
+.PHONY: build test run setup fuzz format check-format clean
 
 build: setup
 	cmake --preset $(PRESET)
@@ -17,6 +18,14 @@ run: setup
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target gearbox
 	build/$(PRESET)/examples/gearbox build/gearbox
+
+# FUZZ_SECONDS=600 runs each fuzz target for ten minutes.
+fuzz:
+	@scripts/install-packages clang-16 libclang-rt-16-dev cmake ninja-build pkgconf liblua5.4-dev \
+		libpugixml-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS)
+	scripts/fuzz $(FUZZ_SECONDS)
 
 setup:
 	@scripts/install-packages

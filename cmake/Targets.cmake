@@ -11,6 +11,15 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wpedantic -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
+if(ZENTHRA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzz targets need Clang: configure with the preset fuzz")
+  endif()
+  set(ZENTHRA_SANITIZE ON)
+  # Everything reports its coverage to the fuzzer; only the targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(ZENTHRA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -1,0 +1,72 @@
+// Writes the first inputs of the fuzz targets, from what the project's own writers write.
+//
+//   fuzz_seeds FILES CORPUS
+//
+// FILES holds documents, such as the gearbox example saves. CORPUS gets a folder for each target.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "fuzz/Fuzzing.h"
+#include "platform/documents/DocumentFile.h"
+#include "platform/settings/SettingsRepository.h"
+
+namespace zenthra {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The bodies of the documents, without the envelope that the target adds again.
+void SeedDocuments(const fs::path& files, const fs::path& seeds) {
+  constexpr std::size_t kHeaderSize = document_file::kMagic.size() + 1;
+  constexpr std::size_t kChecksumSize = 8;
+  for (const fs::directory_entry& entry : fs::directory_iterator(files)) {
+    const std::string content = fuzz::ReadWhole(entry.path());
+    if (!content.starts_with(document_file::kMagic)) continue;
+    fuzz::WriteWhole(seeds / entry.path().filename(),
+                     std::string_view(content)
+                         .substr(kHeaderSize)
+                         .substr(0, content.size() - kHeaderSize - kChecksumSize));
+  }
+}
+
+/// One file with a value of each kind and a lock.
+void SeedSettings(const fs::path& seeds) {
+  fuzz::Scratch::Get();
+  SettingsRepository& repository = SettingsRepository::Named("Seed");
+  fs::create_directories(fs::path(repository.GetPath()).parent_path());
+  fuzz::Require(SUCCEEDED(repository.Load()), "new settings load");
+  repository.Write("UniqueCheck", 1);
+  repository.Write("ListOfLibraries", "a.act;;/b/c.act;;");
+  repository.Write("CustomVBScript", "an \"odd\"\\ path\n");
+  repository.SetLocked("UniqueCheck", true);
+  fuzz::Require(SUCCEEDED(repository.Save()), "the settings save");
+  fs::copy_file(repository.GetPath(), seeds / "settings", fs::copy_options::overwrite_existing);
+}
+
+/// The library's formulas, and a body of each kind that docs/expressions.md shows.
+void SeedFormulas(const fs::path& seeds) {
+  const char* bodies[] = {"a1", "a1 + a2", "a3==\"Executee\" and a4==\"Start\"",
+                          "if a1 > 10 then 2 else 1", "not (a2 <= 1e-3) or -(a1 * a2) / 2 != a1"};
+  int number = 0;
+  for (const char* body : bodies) fuzz::WriteWhole(seeds / std::to_string(++number), body);
+}
+
+}  // namespace
+}  // namespace zenthra
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s FILES CORPUS\n", argv[0]);
+    return 2;
+  }
+  const fs::path corpus = argv[2];
+  for (const char* target : {"document", "settings", "formula"}) {
+    fs::create_directories(corpus / target);
+  }
+  zenthra::SeedDocuments(argv[1], corpus / "document");
+  zenthra::SeedSettings(corpus / "settings");
+  zenthra::SeedFormulas(corpus / "formula");
+  return 0;
+}
