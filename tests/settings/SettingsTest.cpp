@@ -11,6 +11,7 @@
 #include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt2.h"
 #include "platform/process_interfaces/ZEMIQPFVerifTabSettingAtt.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/ZEMError.h"
 #include "platform/runtime/ZEMObject.h"
 #include "platform/settings/SettingsRepository.h"
 #include "tests/support/Sandbox.h"
@@ -19,6 +20,7 @@ namespace zenthra::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 template <class Interface>
@@ -180,6 +182,28 @@ TEST(Settings, ADamagedFileFailsTheFirstRequestAndIsNeverOverwritten) {
   EXPECT_EQ(controller, ZEMInstantiateComponent(kLibTabSettings));
   EXPECT_TRUE(FAILED(controller->SaveRepository()));
   EXPECT_EQ(ContentOf(path), "integer UniqueCheck many\n");
+}
+
+TEST(Settings, ASaveThatRunsOutOfSpaceFailsPlainlyAndLeavesTheOldFile) {
+  const auto libraries = Controller<ZEMIQPFLibTabSettingAtt2>(kLibTabSettings);
+  const auto controller = Controller<ZEMISysSettingController>(kLibTabSettings);
+  libraries->SetIDUniqueSetting(1);
+  ASSERT_EQ(controller->SaveRepository(), S_OK);
+  const std::string path = Repository().GetPath();
+  const std::string saved = ContentOf(path);
+  libraries->SetProcessIDScript(ZEMUnicodeString(std::string(1000, 'x')));
+
+  const HRESULT result = [&] {
+    const FileSizeLimit limit(saved.size());
+    return controller->SaveRepository();
+  }();
+  const auto error = ZEMGetLastError(result);
+  ASSERT_TRUE(error);
+  EXPECT_THAT(error->GetNLSMessage().str(),
+              HasSubstr("Cannot save the settings \"" + path + "\": File too large"));
+  EXPECT_EQ(ContentOf(path), saved);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ZEMSplitPath(path).directory), {}),
+            1);
 }
 
 }  // namespace

@@ -56,4 +56,16 @@ ScopedEnvironment::~ScopedEnvironment() {
   SetVariable(_name.c_str(), _former ? _former->c_str() : nullptr);
 }
 
+FileSizeLimit::FileSizeLimit(rlim_t bytes) : _formerHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+  ::getrlimit(RLIMIT_FSIZE, &_former);
+  const rlimit limit{bytes, _former.rlim_max};
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+    throw std::system_error(errno, std::generic_category());
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  ::setrlimit(RLIMIT_FSIZE, &_former);
+  std::signal(SIGXFSZ, _formerHandler);
+}
+
 }  // namespace zenthra::test

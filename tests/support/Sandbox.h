@@ -2,6 +2,9 @@
 
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +43,20 @@ class ScopedEnvironment {
  private:
   std::string _name;
   std::optional<std::string> _former;
+};
+
+/// Limits the files that the process writes to `bytes`, for a scope. A write past that fails, as on
+/// a full disk, rather than ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit();
+
+ private:
+  rlimit _former{};
+  void (*_formerHandler)(int);
 };
 
 }  // namespace zenthra::test

@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "platform/documents/DocumentFile.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/ZEMError.h"
 #include "tests/support/Features.h"
 #include "tests/support/Sandbox.h"
@@ -10,8 +17,10 @@
 namespace zenthra::test {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 class Documents : public testing::Test {
  protected:
@@ -121,6 +130,74 @@ TEST_F(Documents, AFailedSaveKeepsTheFileAndTheName) {
   store.Close();
   EXPECT_TRUE(FAILED(store.SaveAs(path)));
   EXPECT_EQ(ContentOf(path), saved);
+}
+
+TEST_F(Documents, ASaveThatRunsOutOfSpaceFailsPlainlyAndLeavesTheOldFile) {
+  store.SaveAs(path);
+  const std::string saved = ContentOf(path);
+  Fill();
+  const HRESULT result = [&] {
+    const FileSizeLimit limit(saved.size());
+    return store.SaveAs(path);
+  }();
+
+  const auto error = ZEMGetLastError(result);
+  ASSERT_TRUE(error);
+  EXPECT_THAT(error->GetNLSMessage().str(),
+              HasSubstr("Cannot save \"" + path + "\": File too large"));
+  EXPECT_EQ(ContentOf(path), saved);
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
+}
+
+TEST_F(Documents, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNew) {
+  store.Add("old");
+  store.SaveAs(path);
+  const std::string old = ContentOf(path);
+  store.Close();
+  const Store replacement;
+  for (int i = 0; i < 20'000; ++i) replacement.Add("new")->SetInteger(kSize, i);
+  const std::string replaced = WriteDocument(*replacement.document);
+
+  // Saves in a child, which is killed after a delay unless it is done by then.
+  const auto save = [&](std::optional<std::chrono::microseconds> delay) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(FAILED(replacement.SaveAs(path)));
+    if (delay) {
+      std::this_thread::sleep_for(*delay);
+      ::kill(child, SIGKILL);
+    }
+    ::waitpid(child, nullptr, 0);
+  };
+  const auto started = std::chrono::steady_clock::now();
+  save(std::nullopt);
+  ASSERT_EQ(ContentOf(path), replaced);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
+
+  std::mt19937 random(8);
+  std::uniform_int_distribution<std::int64_t> moment(0, whole.count() * 3 / 2);
+  int keptOld = 0;
+  int madeNew = 0;
+  for (int round = 1; round <= 100; ++round) {
+    ASSERT_FALSE(WriteFileAtomically(path, old));
+    save(std::chrono::microseconds(moment(random)));
+
+    const std::string content = ContentOf(path);
+    ASSERT_TRUE(content == old || content == replaced) << "after the kill of round " << round;
+    ++(content == old ? keptOld : madeNew);
+    const Store opened(path);
+    EXPECT_EQ(opened.container->ListMembers<ZEMSpecObject>().size(), content == old ? 1 : 20'000);
+    opened.Close();
+    // A kill may leave the content that it was writing beside the file, under a name that is no
+    // document's.
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory.Path())) {
+      if (entry.path() == path) continue;
+      EXPECT_THAT(entry.path().filename().string(), MatchesRegex("\\.zenthra-[0-9]+-0\\.tmp"));
+      fs::remove(entry);
+    }
+  }
+  EXPECT_GT(keptOld, 0);
+  EXPECT_GT(madeNew, 0);
 }
 
 TEST_F(Documents, ABadFileIsRefusedWithTheReason) {

@@ -1,9 +1,7 @@
 #include "platform/runtime/Files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "tests/support/Sandbox.h"
@@ -28,14 +26,10 @@ TEST(Files, ReplacingAFileKeepsItsPermissionsAndTheLinksToIt) {
 TEST(Files, AWriteThatRunsOutOfSpaceIsReportedAndLeavesOnlyTheOldFile) {
   const test::TemporaryDirectory folder;
   const std::string path = folder.Write("file", "old");
-  rlimit former{};
-  getrlimit(RLIMIT_FSIZE, &former);
-  const rlimit small{10, former.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-
-  setrlimit(RLIMIT_FSIZE, &small);
-  const std::error_code error = WriteFileAtomically(path, std::string(100, 'x'));
-  setrlimit(RLIMIT_FSIZE, &former);
+  const std::error_code error = [&] {
+    const test::FileSizeLimit limit(10);
+    return WriteFileAtomically(path, std::string(100, 'x'));
+  }();
 
   EXPECT_EQ(error, std::errc::file_too_large);
   EXPECT_EQ(test::ContentOf(path), "old");
