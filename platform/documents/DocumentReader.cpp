@@ -36,6 +36,13 @@ std::string_view BodyOf(std::string_view content) {
   return content.substr(kHeaderSize, content.size() - kHeaderSize - kChecksumSize);
 }
 
+/// Behaviour is bound to names, so a container must not take that of a document or a feature.
+bool CanNameContainers(std::string_view type) {
+  if (FindDocumentType(type)) return false;
+  const ZEMMetaClass* known = QueryMetaObject(type);
+  return !known || !known->GetBaseClass() || known->IsAKindOf(ZEMIContainer::MetaObject());
+}
+
 }  // namespace
 
 class DocumentReader {
@@ -160,6 +167,8 @@ class DocumentReader {
     for (std::size_t count = Count(); count > 0; --count) {
       const ZEMUnicodeString lateType = Name();
       const ZEMUnicodeString superType = Name();
+      Require(CanNameContainers(lateType) && CanNameContainers(superType),
+              "the file holds a container of an unknown type");
       const std::uint32_t id = NumberUpTo(container._document->_lastContainerId);
       _containers.push_back(&container.AddContainer(lateType, superType, id));
     }

@@ -218,6 +218,21 @@ TEST_F(Documents, ABadFileIsRefusedWithTheReason) {
   }
 }
 
+TEST_F(Documents, AFileCannotDressAContainerAsADocumentOrAFeature) {
+  for (const char* type : {"ZEMProcess", "Process", "act", "PhysicalActivity", "ZEMSpecObject"}) {
+    ZEMDocument_var process;
+    ZEMDocumentServices::New("ZEMProcess", process);
+    process->GetCompoundContainer()->CreateContainer(type);
+    const std::string file = directory.Write("disguised.ZEMProcess", WriteDocument(*process));
+    ZEMDocumentServices::Remove(*process);
+
+    ZEMDocument_var opened;
+    const auto error = ZEMGetLastError(ZEMDocumentServices::OpenDocument(file, opened));
+    ASSERT_TRUE(error) << type;
+    EXPECT_THAT(error->GetNLSMessage().str(), HasSubstr("container")) << type;
+  }
+}
+
 TEST_F(Documents, NoAlteredByteBehindAValidChecksumHarmsTheReader) {
   Fill();
   std::string unsealed = WriteDocument(*store.document);
