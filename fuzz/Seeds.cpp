@@ -23,10 +23,8 @@ void SeedDocuments(const fs::path& files, const fs::path& seeds) {
   for (const fs::directory_entry& entry : fs::directory_iterator(files)) {
     const std::string content = fuzz::ReadWhole(entry.path());
     if (!content.starts_with(document_file::kMagic)) continue;
-    fuzz::WriteWhole(seeds / entry.path().filename(),
-                     std::string_view(content)
-                         .substr(kHeaderSize)
-                         .substr(0, content.size() - kHeaderSize - kChecksumSize));
+    const std::size_t size = content.size() - kHeaderSize - kChecksumSize;
+    fuzz::WriteWhole(seeds / entry.path().filename(), content.substr(kHeaderSize, size));
   }
 }
 
