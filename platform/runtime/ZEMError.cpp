@@ -97,10 +97,6 @@ ZEMUnicodeString ZEMError::GetNLSSource() const {
   return _key + ", " + GetSourceFileName() + ":" + std::to_string(GetSourceLineNumber());
 }
 
-ZEMUnicodeString ZEMError::GetNLSDescription() const {
-  return GetNLSMessage() + " (" + GetNLSSource() + ")";
-}
-
 void ZEMError::Throw(ZEMError_var error, std::source_location where) {
   error->_where = where;
   error->raise();

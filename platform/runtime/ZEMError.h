@@ -63,8 +63,6 @@ class ZEM_EXPORT ZEMError : public ZEMBaseUnknown {
   ZEMUnicodeString GetNLSMessage() const;
   /// The key, and the place where the error was raised.
   ZEMUnicodeString GetNLSSource() const;
-  /// The message, with the key and the place where it was raised.
-  ZEMUnicodeString GetNLSDescription() const;
 
   [[noreturn]] static void Throw(ZEMError_var error,
                                  std::source_location where = std::source_location::current());
