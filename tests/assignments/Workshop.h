@@ -19,8 +19,10 @@
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
+#include "tests/support/Notifications.h"
 #include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
@@ -29,11 +31,8 @@ class Workshop : public testing::Test {
   static constexpr auto kUses = ZEMIQPFResourceManagement::Process_Uses_Resource;
   static constexpr auto kRunsOn = ZEMIQPFResourceManagement::Process_Runs_On_Resource;
 
-  Workshop() {
-    ZEMDocumentServices::New("ZEMProcess", document);
-    Listen();
-  }
-  ~Workshop() override { CloseAll(); }
+  Workshop() { Listen(); }
+  ~Workshop() override { CloseAllDocuments(); }
 
   ZEMIQPFProcessContainer_var Process() const { return document->GetRootContainer(); }
   static ZEMBaseUnknown_var RootOf(const ZEMDocument& process) {
@@ -99,23 +98,18 @@ class Workshop : public testing::Test {
   void Reopen(const std::function<void()>& meanwhile = [] {}) {
     const std::string path = folder.Path("Workshop.ZEMProcess");
     ASSERT_EQ(ZEMDocumentServices::SaveAs(*document, path), S_OK);
-    CloseAll();
+    CloseAllDocuments();
     meanwhile();
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, document), S_OK);
     Listen();
   }
 
   const TemporaryDirectory folder;
-  ZEMDocument_var document;
+  ZEMDocument_var document = NewDocument();
   ZEMBaseUnknown_var root;
 
  private:
   static ZEMBaseUnknown_var Last(const ObjectList& list) { return list[list.Size()]; }
-
-  static void CloseAll() {
-    const auto& open = ZEMSession::GetPtrSession()->Documents();
-    while (!open.empty()) ZEMDocumentServices::Remove(*open.front());
-  }
 
   ZEMIProduct_var NewProductFile(const std::string& number) const {
     const ZEMIProduct_var product = NewProduct(number);
@@ -127,17 +121,12 @@ class Workshop : public testing::Test {
   void Listen() {
     root = RootOf(*document);
     _sent.clear();
-    auto* dispatcher = ZEMIQPFActivityModificationEvents_var(root)->GetDispatcher();
-    dispatcher->AddCallback(root, dispatcher->GetQPFViewsChange(), [this](const auto& call) {
-      const auto* plain = As<ZEMQPFActivityNotification>(call.notification);
+    const auto send = [this](const ZEMQPFActivityNotification& notification) {
       // Every removal sends this one besides its own.
-      if (plain->GetNotificationKind() == QPFSonModified) return;
-      std::string kinds = std::to_string(plain->GetNotificationKind());
-      if (const auto* extended = As<ZEMQPFExtendedNotification>(plain)) {
-        kinds += "/" + std::to_string(extended->GetNotificationKind());
-      }
-      _sent.push_back(kinds);
-    });
+      if (notification.GetNotificationKind() != QPFSonModified)
+        _sent.push_back(KindOf(notification));
+    };
+    test::Listen(root, send, root);
   }
 
   std::vector<std::string> _sent;

@@ -24,6 +24,7 @@
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
 #include "platform/process_interfaces/ZEMQPFProcessConstraintType.h"
 #include "tests/support/Products.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
@@ -43,11 +44,10 @@ inline ZEMBaseUnknown_var Last(const ObjectList& list) { return list[list.Size()
 
 /// A new document, and a new process in it.
 struct Process {
-  explicit Process(const char* rootType = "") {
-    ZEMDocumentServices::New("ZEMProcess", document);
-    contexts = document->GetRootContainer();
-    root = contexts->CreateProcess(rootType);
-  }
+  explicit Process(const char* rootType = "")
+      : document(NewDocument()),
+        contexts(document->GetRootContainer()),
+        root(contexts->CreateProcess(rootType)) {}
 
   /// Both give the new instance.
   ZEMIProduct_var AddItem(const ZEMIProduct_var& product) const {

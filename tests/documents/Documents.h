@@ -17,18 +17,14 @@
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/runtime/HostObserver.h"
 #include "tests/support/Features.h"
+#include "tests/support/Notifications.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-inline ZEMDocument_var NewDocument(std::string_view type) {
-  ZEMDocument_var document;
-  EXPECT_EQ(ZEMDocumentServices::New(type, document), S_OK);
-  return document;
-}
 
 class ProcessDocument : public testing::Test {
  protected:
@@ -67,11 +63,9 @@ class ProcessDocument : public testing::Test {
   /// From now on records what `root` is told, as "root: kind father son", with "x" before the kind
   /// of an extended notification. A container is named by its type.
   void Listen(ObjectRef root) {
-    auto* dispatcher = As<ZEMIQPFActivityModificationEvents>(root)->GetDispatcher();
-    dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(),
-                            [this, name = NameOf(root)](const ZEMCallbackCall& call) {
-                              _heard.push_back(name + ": " + Describe(call.notification));
-                            });
+    test::Listen(root, [this, name = NameOf(root)](const ZEMQPFActivityNotification& notification) {
+      _heard.push_back(name + ": " + Describe(notification));
+    });
   }
   std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
 
@@ -96,9 +90,8 @@ class ProcessDocument : public testing::Test {
     return feature ? feature->GetName().str() : object ? object.get()->IsA() : "-";
   }
 
-  static std::string Describe(ObjectRef notification) {
-    const auto& change = *As<ZEMQPFActivityNotification>(notification);
-    return (Answers<ZEMQPFExtendedNotification>(notification) ? "x" : "") +
+  static std::string Describe(const ZEMQPFActivityNotification& change) {
+    return (Answers<ZEMQPFExtendedNotification>(&change) ? "x" : "") +
            std::to_string(change.GetNotificationKind()) + " " + NameOf(change.GetFather()) +
            (change.GetSon() ? " " + NameOf(change.GetSon()) : "");
   }

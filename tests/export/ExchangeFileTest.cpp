@@ -80,7 +80,7 @@ TEST(ExportManager, StreamsInPreOrderAtAnyDepthAndStopsAtACycle) {
 }
 
 TEST(ExportManager, PassesOverTheContainersOfBehavioursAndPrograms) {
-  const ZEMDocument_var document = NewProcessDocument();
+  const ZEMDocument_var document = NewDocument();
   ZEMIVexlExportManager manager;
   const std::string empty = manager.GetContent();
   for (const char* type : {"HOVBehaviorCont", "HOVProgCont"}) {

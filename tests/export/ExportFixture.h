@@ -5,20 +5,15 @@
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
-
-inline ZEMDocument_var NewProcessDocument() {
-  ZEMDocument_var document;
-  ZEMDocumentServices::New("ZEMProcess", document);
-  return document;
-}
 
 /// The item A, with the components B and C, and the resource R, all defined in the document itself.
 class ExportFixture : public testing::Test {
  protected:
   const TemporaryDirectory directory;
-  const ZEMDocument_var document = NewProcessDocument();
+  const ZEMDocument_var document = NewDocument();
   const ZEMIQPFProcessContainer_var container = document->GetRootContainer();
   const ZEMIProduct_var ppr =
       PrdGetRefProductByNameInContainer(document->FindContainer("ZEMQPFPPRCont"), "PPRProduct");

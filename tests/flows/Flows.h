@@ -21,6 +21,8 @@
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProductFlow.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
+#include "tests/support/Notifications.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
@@ -34,7 +36,6 @@ using Texts = std::vector<std::string>;
 class FlowsTest : public testing::Test {
  protected:
   FlowsTest() {
-    ZEMDocumentServices::New("ZEMProcess", document);
     p = NewProcess();
     ZEMIQPFAbstractActivity_var(p)->SetLabel("P");
     a = Add("A");
@@ -128,22 +129,15 @@ class FlowsTest : public testing::Test {
   template <class Action>
   Texts Announced(Action action) const {
     Texts texts;
-    auto* dispatcher = ZEMIQPFActivityModificationEvents_var(p)->GetDispatcher();
-    const ZEMCallback callback =
-        dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [&](const auto& call) {
-          const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-          std::string text = std::to_string(notification->GetNotificationKind());
-          if (const auto* extended = As<ZEMQPFExtendedNotification>(call.notification)) {
-            text += "/" + std::to_string(extended->GetNotificationKind());
-          }
-          texts.push_back(text + " " + Name(notification->GetFather()));
-        });
+    const ZEMCallback callback = Listen(p, [&](const ZEMQPFActivityNotification& notification) {
+      texts.push_back(KindOf(notification) + " " + Name(notification.GetFather()));
+    });
     action();
-    dispatcher->RemoveCallback(callback);
+    As<ZEMIQPFActivityModificationEvents>(p)->GetDispatcher()->RemoveCallback(callback);
     return texts;
   }
 
-  ZEMDocument_var document;
+  ZEMDocument_var document = NewDocument();
   Node p, a, b, c;
 };
 

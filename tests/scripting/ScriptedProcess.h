@@ -5,6 +5,7 @@
 #include "platform/documents/ZEMSession.h"
 #include "platform/process_interfaces/ZEMIAActivity.h"
 #include "tests/support/ScriptTest.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
@@ -41,10 +42,7 @@ inline int Count(const IDispatch_var& collection) {
 
 class ScriptedProcess : public ScriptTest {
  protected:
-  ~ScriptedProcess() override {
-    const auto& open = ZEMSession::GetPtrSession()->Documents();
-    while (!open.empty()) ZEMDocumentServices::Remove(*ZEMDocument_var(open.back()));
-  }
+  ~ScriptedProcess() override { CloseAllDocuments(); }
 
   static IDispatch_var NewProcessDocument() {
     IDispatch_var application;

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "foundation/Notify.h"
-#include "platform/documents/ZEMSession.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/process_interfaces/ZEMIQPFLogicalActivity.h"
 #include "platform/runtime/ZEMObject.h"
+#include "tests/support/Notifications.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
@@ -47,10 +48,9 @@ inline ZEMIQPFActivity_var RootActivityOf(const ZEMDocument_var& document) {
 
 /// The root of the process of a new document.
 inline ZEMIQPFActivity_var NewProcess(const char* label) {
-  ZEMDocument_var document;
-  ZEMDocumentServices::New("ZEMProcess", document);
-  RootActivityOf(document)->SetLabel(label);
-  return RootActivityOf(document);
+  const ZEMIQPFActivity_var root = RootActivityOf(NewDocument());
+  root->SetLabel(label);
+  return root;
 }
 
 class Plan : public testing::Test {
@@ -60,9 +60,8 @@ class Plan : public testing::Test {
 
   /// Records what another process of the document announces too.
   void Listen(ObjectRef processRoot) {
-    auto* dispatcher = CreateActivityEvent(processRoot)->GetDispatcher();
-    dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [this](const auto& call) {
-      _told.push_back(As<ZEMQPFActivityNotification>(call.notification)->GetNotificationKind());
+    test::Listen(processRoot, [this](const ZEMQPFActivityNotification& notification) {
+      _told.push_back(notification.GetNotificationKind());
     });
   }
 
@@ -77,11 +76,8 @@ class Plan : public testing::Test {
 
   /// Saves, closes and opens the document. What the new root announces is not recorded.
   void Reload() {
-    const std::string path = directory.Path("Plan.ZEMProcess");
     ZEMDocument_var document = ZEMSpecGetObjectDocument(root);
-    ASSERT_EQ(ZEMDocumentServices::SaveAs(*document, path), S_OK);
-    ZEMDocumentServices::Remove(*document);
-    ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, document), S_OK);
+    ASSERT_NO_FATAL_FAILURE(Reopen(document, directory.Path("Plan.ZEMProcess")));
     root = RootActivityOf(document);
   }
 

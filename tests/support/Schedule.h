@@ -18,7 +18,9 @@
 #include "platform/process_interfaces/ZEMIQPFExecution.h"
 #include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
+#include "tests/support/Notifications.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
@@ -29,7 +31,6 @@ class Schedule : public ::testing::Test {
   using Names = std::vector<std::string>;
 
   Schedule() {
-    ZEMDocumentServices::New("ZEMProcess", document);
     Attach();
     root->SetLabel("root");
   }
@@ -77,10 +78,7 @@ class Schedule : public ::testing::Test {
 
   /// Saves, closes and opens the document. The execution is not looked up.
   void Reload() {
-    const std::string path = directory.Path("plan.ZEMProcess");
-    ASSERT_EQ(ZEMDocumentServices::SaveAs(*document, path), S_OK);
-    ZEMDocumentServices::Remove(*document);
-    ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, document), S_OK);
+    ASSERT_NO_FATAL_FAILURE(Reopen(document, directory.Path("plan.ZEMProcess")));
     Attach();
   }
 
@@ -101,23 +99,22 @@ class Schedule : public ::testing::Test {
   Names Told() { return std::exchange(_told, {}); }
 
   TemporaryDirectory directory;
-  ZEMDocument_var document;
+  ZEMDocument_var document = NewDocument();
   Node root;
   ZEMIQPFExecution_var execution;
 
  private:
   void Attach() {
     root = Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
-    auto* dispatcher = CreateActivityEvent(root)->GetDispatcher();
-    dispatcher->AddCallback(root, dispatcher->GetQPFViewsChange(), [this](const auto& call) {
-      const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-      std::string text = std::to_string(notification->GetNotificationKind());
-      for (const Node node : {notification->GetFather(), notification->GetSon()}) {
+    const auto tell = [this](const ZEMQPFActivityNotification& notification) {
+      std::string text = std::to_string(notification.GetNotificationKind());
+      for (const Node node : {notification.GetFather(), notification.GetSon()}) {
         if (node) text += " " + node->GetLabel().str();
         if (Answers<ZEMIQPFDynamicActivity>(node)) text += "'";
       }
       _told.push_back(text);
-    });
+    };
+    Listen(root, tell, root);
   }
 
   Names _told;

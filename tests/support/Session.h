@@ -1,0 +1,33 @@
+// The documents of a test: a new one, one saved and opened again, and closing them all.
+
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/documents/ZEMSession.h"
+
+namespace zenthra::test {
+
+inline ZEMDocument_var NewDocument(std::string_view type = "ZEMProcess") {
+  ZEMDocument_var document;
+  EXPECT_EQ(ZEMDocumentServices::New(type, document), S_OK);
+  return document;
+}
+
+/// Saves the document under that path, closes it, and opens the file in its place.
+inline void Reopen(ZEMDocument_var& ioDocument, const std::string& path) {
+  ASSERT_EQ(ZEMDocumentServices::SaveAs(*ioDocument, path), S_OK);
+  ZEMDocumentServices::Remove(*ioDocument);
+  ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, ioDocument), S_OK);
+}
+
+/// The last opened first.
+inline void CloseAllDocuments() {
+  const auto& open = ZEMSession::GetPtrSession()->Documents();
+  while (!open.empty()) ZEMDocumentServices::Remove(*ZEMDocument_var(open.back()));
+}
+
+}  // namespace zenthra::test
