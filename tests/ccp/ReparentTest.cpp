@@ -12,6 +12,7 @@
 #include "platform/products/HOVIState.h"
 #include "platform/runtime/Binding.h"
 #include "tests/ccp/Processes.h"
+#include "tests/support/Notifications.h"
 #include "tests/support/Sandbox.h"
 
 namespace zenthra {
@@ -159,13 +160,11 @@ TEST_F(Reparent, AnActivityLeavesItsChainAndIsPutBack) {
   EXPECT_EQ(Service::ReparentActivity(b, t), S_FALSE);
 
   std::vector<int> kinds;
-  auto* dispatcher = ZEMIQPFActivityModificationEvents_var(process.root)->GetDispatcher();
-  const ZEMCallback callback =
-      dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [&](const auto& call) {
-        kinds.push_back(As<ZEMQPFActivityNotification>(call.notification)->GetNotificationKind());
-      });
+  const ZEMCallback callback = Listen(process.root, [&](const ZEMQPFActivityNotification& told) {
+    kinds.push_back(told.GetNotificationKind());
+  });
   EXPECT_THAT(Move({b}, t), ElementsAre());
-  dispatcher->RemoveCallback(callback);
+  StopListening(process.root, callback);
   const int ofTheMove[] = {QPFSonModified, QPFActivityModified, QPFActivityInserted};
   EXPECT_FALSE(std::ranges::search(kinds, ofTheMove).empty()) << testing::PrintToString(kinds);
   EXPECT_EQ(Children(t), ObjectList{b});
@@ -188,13 +187,9 @@ TEST_F(Reparent, AnActivityLeavesItsChainAndIsPutBack) {
 TEST_F(Reparent, AMoveIsAnnouncedBeforeAndAfter) {
   using Sent = std::tuple<int, ZEMBaseUnknown_var, ZEMBaseUnknown_var>;
   std::vector<Sent> sent;
-  auto* dispatcher = ZEMIQPFActivityModificationEvents_var(process.root)->GetDispatcher();
-  const ZEMCallback callback =
-      dispatcher->AddCallback({}, dispatcher->GetQPFViewsChange(), [&](const auto& call) {
-        const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-        sent.emplace_back(notification->GetNotificationKind(), notification->GetFather(),
-                          notification->GetSon());
-      });
+  const ZEMCallback callback = Listen(process.root, [&](const ZEMQPFActivityNotification& told) {
+    sent.emplace_back(told.GetNotificationKind(), told.GetFather(), told.GetSon());
+  });
   const ZEMBaseUnknown_var formerEntry = FeatureOf(b).GetCfgFather()[1];
   ASSERT_EQ(Service::ReparentActivity(b, t), S_OK);
   const ZEMBaseUnknown_var entry = FeatureOf(b).GetCfgFather()[1];
@@ -210,7 +205,7 @@ TEST_F(Reparent, AMoveIsAnnouncedBeforeAndAfter) {
   sent.clear();
   ASSERT_EQ(Service::ReparentActivity(c, t), S_OK);
   NewDataStore::log.clear();
-  dispatcher->RemoveCallback(callback);
+  StopListening(process.root, callback);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), (Sent{QPFActivityInserted, c, {}}));
 }

@@ -133,7 +133,7 @@ class FlowsTest : public testing::Test {
       texts.push_back(KindOf(notification) + " " + Name(notification.GetFather()));
     });
     action();
-    As<ZEMIQPFActivityModificationEvents>(p)->GetDispatcher()->RemoveCallback(callback);
+    StopListening(p, callback);
     return texts;
   }
 

@@ -191,9 +191,8 @@ TEST_F(Times, ChangesAreAnnouncedOnceTheyHaveSettled) {
 
 TEST_F(Times, AListenerMayLookTheExecutionUpWhileItIsBuilt) {
   AddDiamond();
-  auto* dispatcher = CreateActivityEvent(root)->GetDispatcher();
-  dispatcher->AddCallback(root, dispatcher->GetQPFViewsChange(),
-                          [this](const auto&) { Take(GetDynamicActivities(a.get(), u"run")); });
+  Listen(
+      root, [this](const auto&) { Take(GetDynamicActivities(a.get(), u"run")); }, root);
   Execute();
   EXPECT_EQ(Dynamics(d).Size(), 1);
   EXPECT_EQ(CycleTime(root), 11);

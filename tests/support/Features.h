@@ -7,6 +7,7 @@
 
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/ZEMSession.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
@@ -18,10 +19,9 @@ inline const Attribute kSize("Size");
 /// A document with one container of features that have the attributes above.
 struct Store {
   /// A new one.
-  Store() {
-    ZEMDocumentServices::New("ZEMProduct", document);
-    container = document->GetCompoundContainer()->CreateContainer("Store");
-  }
+  Store()
+      : document(NewDocument("ZEMProduct")),
+        container(document->GetCompoundContainer()->CreateContainer("Store")) {}
 
   /// One that was saved.
   explicit Store(const std::string& path) {

@@ -20,6 +20,10 @@ ZEMCallback Listen(ObjectRef root, Heard heard, ObjectRef subscriber = {}) {
                                  });
 }
 
+inline void StopListening(ObjectRef root, ZEMCallback callback) {
+  As<ZEMIQPFActivityModificationEvents>(root)->GetDispatcher()->RemoveCallback(callback);
+}
+
 /// The kind, as "18", or for an extended notification as "38/18".
 inline std::string KindOf(const ZEMQPFActivityNotification& notification) {
   std::string kind = std::to_string(notification.GetNotificationKind());

@@ -12,14 +12,13 @@
 #include "platform/documents/ZEMSession.h"
 #include "platform/products/ZEMIMovable.h"
 #include "platform/products/ZEMPrdServices.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
 /// The root of a new product document, with a new child for each of the part numbers.
 inline ZEMIProduct_var NewProduct(const ZEMUnicodeString& number, const TextList& children = {}) {
-  ZEMDocument_var document;
-  ZEMDocumentServices::New("ZEMProduct", document);
-  const ZEMIProduct_var root = PrdGiveDocRootProduct(document.get());
+  const ZEMIProduct_var root = PrdGiveDocRootProduct(NewDocument("ZEMProduct").get());
   root->SetPartNumber(number);
   for (const ZEMUnicodeString& child : children) root->AddNewProduct(child);
   return root;
