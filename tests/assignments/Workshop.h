@@ -19,6 +19,7 @@
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
+#include "tests/support/Behaviors.h"
 #include "tests/support/Notifications.h"
 #include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
@@ -50,17 +51,7 @@ class Workshop : public testing::Test {
   }
 
   /// The root of a behaviour, beside the process.
-  ZEMBaseUnknown_var NewBehavior() const {
-    ZEMDocument_var library;
-    ZEMDocumentServices::New("act", library);
-    const auto type =
-        FindBuiltInStartUp(kProcessCatalog, "PhysicalActivity")
-            ->Instanciate("HOVBehavior", library->GetRootContainer(), Instantiation::SubType);
-    type->SetSpecObject(Keys::GetKeyPhysicalActivityActivityType, type);
-    const auto behavior = type->Instanciate({}, ContainerOf(root));
-    behavior->SetBoolean(Keys::GetKeyPhysicalActivityIsRoot, true);
-    return behavior;
-  }
+  ZEMBaseUnknown_var NewBehavior() const { return NewBehaviorBeside(root); }
 
   /// Both give the instance in the process.
   ZEMIProduct_var NewItem(const std::string& number) const {

@@ -1,8 +1,8 @@
-#include "foundation/Behaviors.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/process_interfaces/ZEMIQPFPrecedenceMgt.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
 #include "tests/flows/Flows.h"
+#include "tests/support/Behaviors.h"
 #include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
 
@@ -67,14 +67,7 @@ TEST_F(Precedence, PossiblePredecessorsLeaveOutWhatWouldCloseACycle) {
 class Behaviours : public Precedence {
  protected:
   Node NewBehaviourOf(const ZEMIProduct_var& product) const {
-    ZEMDocument_var library;
-    ZEMDocumentServices::New("act", library);
-    const auto type =
-        FindBuiltInStartUp(kProcessCatalog, "PhysicalActivity")
-            ->Instanciate(kBehaviorType, library->GetRootContainer(), Instantiation::SubType);
-    type->SetSpecObject(Attribute("ActivityType"), type);
-    const auto root = type->Instanciate({}, ContainerOf(p));
-    root->SetBoolean(Attribute("IsRoot"), true);
+    const auto root = NewBehaviorBeside(p);
     const auto extension = FeatureOf(product).AddExtension(
         *FindBuiltInStartUp(kProcessCatalog, "QPFVersionSU"), ContainerOf(p));
     extension->SetSpecObject(extension->AddAttribute("Behavior", tk_component), root);
