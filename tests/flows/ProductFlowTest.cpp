@@ -59,9 +59,7 @@ TEST_F(ProductConnectors, TheProductStillPassesAfterSavingAndLoading) {
   const TemporaryDirectory directory;
   LinkThroughB();
   Output(a)->SetProductInstance(bolt);
-  ZEMDocumentServices::SaveAs(*document, directory.Path("plan.ZEMProcess"));
-  ZEMDocumentServices::Remove(*document);
-  ASSERT_EQ(ZEMDocumentServices::OpenDocument(directory.Path("plan.ZEMProcess"), document), S_OK);
+  ASSERT_NO_FATAL_FAILURE(Reopen(document, directory.Path("plan.ZEMProcess")));
 
   const ObjectList roots =
       Take(ZEMIQPFProcessContainer_var(document->GetRootContainer())->GetAllRootActivities());

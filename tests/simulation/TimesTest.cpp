@@ -337,9 +337,8 @@ TEST_F(Times, AnExecutionWithoutIdentifierIsTakenOverByTheNext) {
 
 TEST_F(Times, AnActivityOfAnotherProcessIsMirroredInThatProcess) {
   a = Add("A", 3);
-  ZEMDocument_var other;
-  ZEMDocumentServices::New("ZEMProcess", other);
-  const Node detail = Take(ZEMIDocRoots_var(other)->GiveDocRoots())[1];
+  const ZEMDocument_var other = NewDocument();
+  const Node detail = RootActivityOf(other);
   const auto inner = Add("Inner", 9, detail);
   ZEMIPcsChildMgt_var(a)->SetDetail(detail);
   Execute();

@@ -42,10 +42,6 @@ inline std::vector<std::string> Children(ObjectRef father, const char* type = ""
   return Labels(Take(Tree(father)->GetChildren(type)));
 }
 
-inline ZEMIQPFActivity_var RootActivityOf(const ZEMDocument_var& document) {
-  return Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
-}
-
 /// The root of the process of a new document.
 inline ZEMIQPFActivity_var NewProcess(const char* label) {
   const ZEMIQPFActivity_var root = RootActivityOf(NewDocument());

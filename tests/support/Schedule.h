@@ -105,7 +105,7 @@ class Schedule : public ::testing::Test {
 
  private:
   void Attach() {
-    root = Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
+    root = RootActivityOf(document);
     const auto tell = [this](const ZEMQPFActivityNotification& notification) {
       std::string text = std::to_string(notification.GetNotificationKind());
       for (const Node node : {notification.GetFather(), notification.GetSon()}) {

@@ -1,4 +1,4 @@
-// The documents of a test: a new one, one saved and opened again, and closing them all.
+// The documents of a test: a new one, its root, one saved and opened again, and closing them all.
 
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "platform/documents/ZEMSession.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
 
 namespace zenthra::test {
 
@@ -15,6 +17,11 @@ inline ZEMDocument_var NewDocument(std::string_view type = "ZEMProcess") {
   ZEMDocument_var document;
   EXPECT_EQ(ZEMDocumentServices::New(type, document), S_OK);
   return document;
+}
+
+/// The first root of a process document.
+inline ZEMIQPFActivity_var RootActivityOf(const ZEMDocument_var& document) {
+  return Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
 }
 
 /// Saves the document under that path, closes it, and opens the file in its place.
