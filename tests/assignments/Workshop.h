@@ -55,12 +55,10 @@ class Workshop : public testing::Test {
 
   /// Both give the instance in the process.
   ZEMIProduct_var NewItem(const std::string& number) const {
-    Process()->AddProducts(NewProductFile(number));
-    return Last(Take(Process()->GetProducts()));
+    return AddItem(Process(), NewProductFile(number));
   }
   ZEMIProduct_var NewResource(const std::string& number) const {
-    Process()->AddResources(NewProductFile(number));
-    return Last(Take(Process()->GetResources()));
+    return AddResource(Process(), NewProductFile(number));
   }
 
   static ZEMBaseUnknown_var Assign(const ZEMIQPFItemMgt_var& activity, const ZEMIQPFItem_var& item,
@@ -100,8 +98,6 @@ class Workshop : public testing::Test {
   ZEMBaseUnknown_var root;
 
  private:
-  static ZEMBaseUnknown_var Last(const ObjectList& list) { return list[list.Size()]; }
-
   ZEMIProduct_var NewProductFile(const std::string& number) const {
     const ZEMIProduct_var product = NewProduct(number);
     ZEMDocumentServices::SaveAs(*FeatureOf(product).GetDocument(),

@@ -51,12 +51,10 @@ struct Process {
 
   /// Both give the new instance.
   ZEMIProduct_var AddItem(const ZEMIProduct_var& product) const {
-    contexts->AddProducts(product);
-    return Last(Take(contexts->GetProducts()));
+    return test::AddItem(contexts, product);
   }
   ZEMIProduct_var AddResource(const ZEMIProduct_var& product) const {
-    contexts->AddResources(product);
-    return Last(Take(contexts->GetResources()));
+    return test::AddResource(contexts, product);
   }
 
   std::size_t CountFeatures() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/documents/ZEMSession.h"
+#include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/products/ZEMIMovable.h"
 #include "platform/products/ZEMPrdServices.h"
 #include "tests/support/Session.h"
@@ -22,6 +23,20 @@ inline ZEMIProduct_var NewProduct(const ZEMUnicodeString& number, const TextList
   root->SetPartNumber(number);
   for (const ZEMUnicodeString& child : children) root->AddNewProduct(child);
   return root;
+}
+
+/// Both give the new instance in the process.
+inline ZEMIProduct_var AddItem(const ZEMIQPFProcessContainer_var& process,
+                               const ZEMIProduct_var& product) {
+  process->AddProducts(product);
+  const ObjectList items = Take(process->GetProducts());
+  return items[items.Size()];
+}
+inline ZEMIProduct_var AddResource(const ZEMIQPFProcessContainer_var& process,
+                                   const ZEMIProduct_var& product) {
+  process->AddResources(product);
+  const ObjectList resources = Take(process->GetResources());
+  return resources[resources.Size()];
 }
 
 inline std::vector<std::string> InstanceNames(const ObjectList& products) {
