@@ -210,10 +210,14 @@ void Dismiss(ZEMIContainer& execution, ZEMBaseUnknown_var& ioStandIn) {
 HRESULT Advance(ZEMIContainer& execution, ObjectList& ioFront, Goal goal) {
   struct Level {
     Step step;
+    ZEMBaseUnknown_var subProcess = {};
     Progress progress = {};
     ZEMBaseUnknown_var standIn = {};
   };
   std::deque<Level> levels{{Step(execution, ioFront)}};
+  // Those that the levels run through. One that is reached again inside itself, as through an
+  // activity that is also a child of its own sub-process, would be run within itself for ever.
+  IdentitySet running;
   const ScopeExit dismissAll([&] {
     for (Level& level : levels | std::views::reverse) Dismiss(execution, level.standIn);
   });
@@ -224,15 +228,19 @@ HRESULT Advance(ZEMIContainer& execution, ObjectList& ioFront, Goal goal) {
     ZEMBaseUnknown_var standIn;
     HRESULT result = level.step.Continue(subProcess);
     if (SUCCEEDED(result) && subProcess) {
-      standIn = StandIn(execution, level.step.PassedNode());
-      result = EnterSubProcess(execution, subProcess, front);
+      if (running.Insert(subProcess)) {
+        standIn = StandIn(execution, level.step.PassedNode());
+        result = EnterSubProcess(execution, subProcess, front);
+      } else {
+        result = BrokenProcess();
+      }
     }
     if (FAILED(result)) {
       Dismiss(execution, standIn);
       return result;
     }
     if (subProcess) {
-      levels.push_back({Step(execution, std::move(front)), {}, std::move(standIn)});
+      levels.push_back({Step(execution, std::move(front)), subProcess, {}, std::move(standIn)});
       continue;
     }
 
@@ -244,6 +252,7 @@ HRESULT Advance(ZEMIContainer& execution, ObjectList& ioFront, Goal goal) {
     }
     if (IsAtStop(front)) {
       Dismiss(execution, level.standIn);
+      running.Erase(level.subProcess);
       levels.pop_back();
     } else if (level.progress.Continues(front)) {
       level.step = Step(execution, std::move(front));

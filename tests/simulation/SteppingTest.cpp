@@ -164,6 +164,30 @@ TEST_F(Stepping, ARunThatCannotEndFailsAndKeepsTheFront) {
   EXPECT_EQ(events, 1);
 }
 
+TEST_F(Stepping, ASubProcessIsRunThroughForEachBranchThatReachesIt) {
+  const Node p = Add("P");
+  Through({Add("B"), p});
+  Chain({Boundary("Start"), Add("C"), p});
+  Through({Add("X", 1, p)});
+  Begin();
+  Next();
+  EXPECT_THAT(Next(), ElementsAre("P", "P"));
+}
+
+TEST_F(Stepping, ASubProcessThatReachesItselfIsNotRunWithinItself) {
+  const Node p = Add("P");
+  const Node start = Boundary("Start");
+  Chain({start, p});
+  // Its "Start" leads back to it.
+  ZEMIQPFChildManagement_var(p)->AddChild(start);
+  Begin();
+  for (const Move move : {&ZEMIQPFExecution::StepNext, &ZEMIQPFExecution::StepOut}) {
+    EXPECT_THAT(After(move), ElementsAre("ValidERR_0005"));
+    EXPECT_THAT(Front(), ElementsAre("Start"));
+  }
+  EXPECT_EQ(events, 1);
+}
+
 TEST_F(Stepping, ARingOfLogicalNodesIsNotFollowedForEver) {
   const Node first = AddNode("OrIn", "O1"), second = AddNode("OrIn", "O2");
   Chain({Boundary("Start"), first, second, first});
