@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
@@ -71,6 +72,16 @@ int ObserveAndTell() {
   return 0;
 }
 
+/// Ends the process of a death test at once, since leak checks would end it only after the exit
+/// code is given, and takes along the settings directory that its main made.
+[[noreturn]] void EndChild(int status) {
+  if (const char* settings = std::getenv("XDG_CONFIG_HOME")) {
+    std::error_code ignored;
+    std::filesystem::remove_all(settings, ignored);
+  }
+  std::_Exit(status);
+}
+
 using SwitchesTest = Plan;
 
 TEST_F(SwitchesTest, UnsetTheyKeepTheStrictRules) {
@@ -85,8 +96,7 @@ TEST(Switches, SetBeforeTheFirstActivityTheyRelaxTheRules) {
   const ScopedEnvironment rollback("KRZ_ROLLBACK_IR1192510", "TRUE");
   const ScopedEnvironment partner("KRZ_PMD_ALLOW_VORKA_TYPE", "1");
   const ScopedEnvironment truncate("KRZ_TRUNCATE_ATTRIBUTE_PERIOD", "1");
-  // Leak checks would end the process only after the exit code is given.
-  EXPECT_EXIT(std::_Exit(ObserveAndTell()), testing::ExitedWithCode(0),
+  EXPECT_EXIT(EndChild(ObserveAndTell()), testing::ExitedWithCode(0),
               "start 1, partner 1, period 1");
 }
 
