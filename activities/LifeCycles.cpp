@@ -3,6 +3,7 @@
 // Each is removed in two phases. While it has a father, it asks that father to remove it; the
 // father detaches it and calls `remove` again, which then cleans up and deletes.
 
+#include "flows/ZEMQPFPrivateLinkServices.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
 #include "foundation/ProcessWalks.h"
@@ -102,7 +103,25 @@ class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
     // Deep in a tree the entry itself may go only later, so it lets go of the activity now.
     if (shown) entry->SetSpecObject(kRelatedTo, {});
     entry->remove(closing);
-    if (shown && !shown->FirstPointing(kRelatedTo)) RemoveObject(shown);
+    if (!shown) return;
+    if (!shown->FirstPointing(kRelatedTo)) return RemoveObject(shown);
+    StayInAShowingProcess(*shown);
+  }
+
+ private:
+  /// An activity that another process took in, and that is now shown only elsewhere, goes back to
+  /// the process of a father that shows it. Else a copy of the process that no longer shows it
+  /// would take it along.
+  static void StayInAShowingProcess(ZEMSpecObject& activity) {
+    ZEMSpecObject* process = nullptr;
+    for (const ZEMSpecObject_var father : ShowingFathers(activity)) {
+      ZEMSpecObject& showing = ProcessOf(*father);
+      if (&showing == activity.Father()) return;
+      if (!process && !father->IsGoing() && !showing.IsGoing()) process = &showing;
+    }
+    if (!process || activity.IsGoing()) return;
+    activity.ChangeFather(*process, Keys::GetKeyPhysicalActivityAggregated);
+    ZEMQPFPrivateLinkServices::AggregateSonsUnder(&activity, process);
   }
 };
 

@@ -96,6 +96,24 @@ TEST_F(ChildrenTest, ASharedChildIsListedOnceUnderEachFatherAndNeverAboveItself)
   EXPECT_THAT(Children(shared), ElementsAre());
 }
 
+TEST_F(ChildrenTest, AChildThatAnotherProcessTookInReturnsWhenOnlyItsOwnShowsIt) {
+  const ZEMIQPFProcessContainer_var processes = ZEMSpecGetObjectDocument(root)->GetRootContainer();
+  const ZEMBaseUnknown_var other = processes->CreateProcess("");
+  const auto own = Add("Own"), below = Add("Below", own);
+  const auto taker = Add("Taker", other), keeper = Add("Keeper", other);
+  Tree(taker)->AddChild(own);
+  Tree(keeper)->AddChild(own);
+  ASSERT_EQ(FatherOf(below), other);
+
+  RemoveObject(taker);
+  EXPECT_EQ(FatherOf(own), other);
+  RemoveObject(keeper);
+  EXPECT_EQ(FatherOf(own), root);
+  EXPECT_EQ(FatherOf(below), root);
+  EXPECT_EQ(own->GetFatherActivity(), root);
+  EXPECT_THAT(Children(root, kPhysical), ElementsAre("Own"));
+}
+
 TEST_F(ChildrenTest, TheNeighboursOfASharedChildDoNotBecomeChildrenOfItsOtherFather) {
   const auto shared = Add("S"), father = Add("F");
   Link(shared, father);
