@@ -79,7 +79,11 @@ void RemoveFlows(const ZEMIQPFFlowMgt_var& activity) {
 /// S_OK when nothing but flows could keep the activity where it is.
 HRESULT CanMove(ObjectRef activity, ObjectRef parent) {
   if (!ContainerOf(activity) || !ContainerOf(parent)) return E_FAIL;
-  const bool hasPlace = IsOrgProcess(activity) ? IsOrgProcess(parent) : bool(OnlyEntryOf(activity));
+  // An organisational process lists only activities: a node would be lost in it.
+  const bool hasPlace =
+      IsOrgProcess(activity)
+          ? IsOrgProcess(parent)
+          : OnlyEntryOf(activity) && (!IsOrgProcess(parent) || Answers<ZEMIQPFActivity>(activity));
   const bool canMove =
       hasPlace && ContainerOf(activity) == ContainerOf(parent) && !IsWithin(parent, activity) &&
       !ZEMQPFLinkServices::CheckCyclicResourceAssignment(activity.get(), parent.get());

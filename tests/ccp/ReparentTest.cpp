@@ -319,6 +319,19 @@ TEST(ReparentOrganised, ASubtreeChangesItsProcessAsAWhole) {
   EXPECT_EQ(shop, FatherOf(step));
 }
 
+TEST(ReparentOrganised, ANodeNeverGoesWhereItCouldNotBeListed) {
+  const Process plant("OrgProcess");
+  const ZEMBaseUnknown_var line =
+      As<ZEMIQPFChildManagement>(plant.root)->CreateChild("PhysicalActivity");
+  Add(line, "Step");
+  const ZEMIQPFAbstractActivity_var start = Children(line, "Start")[1];
+
+  EXPECT_EQ(Service::HFReparentActivity(start, plant.root, 0, nullptr), S_FALSE);
+  EXPECT_EQ(start->GetFatherActivity(), line);
+  EXPECT_EQ(Children(line, "Start"), ObjectList{start});
+  EXPECT_EQ(Children(plant.root), ObjectList{line});
+}
+
 class ReparentResource : public Reparent {
  protected:
   HRESULT MoveUnder(const ZEMIProduct_var& resource, const ZEMIProduct_var& father) const {
