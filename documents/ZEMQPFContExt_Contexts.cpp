@@ -77,11 +77,14 @@ void NotifyInsertContextExits(const ZEMIProduct_var& source, ZEMIProduct_var tar
 
 /// Takes out the first occurrence or, under the switch, all of them, and the broken links on the
 /// way.
+/// An entry whose document cannot be found is no null entry: it stays for the services of broken
+/// links, which name that document and remove it on request.
 void RemoveEntry(ZEMSpecObject& context, const ZEMBaseUnknown_var& removed) {
   const bool toTheEnd = ZEMGetEnvValue("KRZ_PRDRESCTX_CLEANUP").has_value();
   int position = 1;
   for (const ZEMBaseUnknown_var& entry : context.GetListOfObjects(kListContext)) {
-    if (entry && entry != removed) {
+    const bool isBroken = !entry && context.GetLinkName(kListContext, position);
+    if ((entry && entry != removed) || isBroken) {
       ++position;
       continue;
     }

@@ -89,5 +89,19 @@ TEST_F(BrokenLinks, RemovingOneFromTheContextSparesTheOtherProducts) {
   EXPECT_EQ(positions->Size(), 1);
 }
 
+TEST_F(BrokenLinks, RemovingOneFromTheContextSparesTheOtherBrokenOnes) {
+  const ZEMIProduct_var r = NewItem("R");
+  Reopen([&] {
+    for (const char* lost : {"P.ZEMProduct", "R.ZEMProduct"}) {
+      std::filesystem::remove(folder.Path(lost));
+    }
+  });
+  EXPECT_EQ(Services::RemoveBrokenLink(Container(), 3, "Product", Services::kWithDependents), S_OK);
+  TextList names;
+  Services::GetBrokenLinksDocName(Container(), names, "Product");
+  EXPECT_THAT(names, ElementsAre(folder.Path("P.ZEMProduct")));
+  EXPECT_THAT(InstanceNames(Take(Process()->GetProducts())), ElementsAre("P.1", "Q.1"));
+}
+
 }  // namespace
 }  // namespace zenthra::test
