@@ -77,14 +77,17 @@ void NotifyInsertContextExits(const ZEMIProduct_var& source, ZEMIProduct_var tar
 
 /// Takes out the first occurrence or, under the switch, all of them, and the broken links on the
 /// way.
-/// An entry whose document cannot be found is no null entry: it stays for the services of broken
-/// links, which name that document and remove it on request.
-void RemoveEntry(ZEMSpecObject& context, const ZEMBaseUnknown_var& removed) {
+/// An entry whose document cannot be found reads as null. It goes with the object that it stands
+/// for, or when no object is given; another is left for the services of broken links.
+void RemoveEntry(ZEMSpecObject& context, const ZEMBaseUnknown_var& object) {
+  const ZEMBaseUnknown_var removed = ContextEntryFor(object);
+  const auto name = object ? ZEMPrdServices::GetReferenceName(object) : std::nullopt;
   const bool toTheEnd = ZEMGetEnvValue("KRZ_PRDRESCTX_CLEANUP").has_value();
   int position = 1;
   for (const ZEMBaseUnknown_var& entry : context.GetListOfObjects(kListContext)) {
-    const bool isBroken = !entry && context.GetLinkName(kListContext, position);
-    if ((entry && entry != removed) || isBroken) {
+    const auto link = entry ? std::nullopt : context.GetLinkName(kListContext, position);
+    const bool isKept = entry ? entry != removed : object && link && link != name;
+    if (isKept) {
       ++position;
       continue;
     }
@@ -186,7 +189,7 @@ void ZEMQPFContExt::CopyIntoContext(const ZEMBaseUnknown_var& object, ContextKin
 void ZEMQPFContExt::RemoveFromContext(const ZEMBaseUnknown_var& object, ContextKind kind) {
   ZEMSpecObject* context = FindContext(&Container(), kind);
   if (!context) return;
-  RemoveEntry(*context, ContextEntryFor(object));
+  RemoveEntry(*context, object);
 
   const ZEMIProduct_var product = object;
   const ZEMIProduct_var list = GetListProduct(kind);
