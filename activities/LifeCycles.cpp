@@ -6,6 +6,7 @@
 #include "flows/ZEMQPFPrivateLinkServices.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
+#include "foundation/Notify.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/features/ZEMSpecObjectExt.h"
@@ -105,23 +106,29 @@ class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
     entry->remove(closing);
     if (!shown) return;
     if (!shown->FirstPointing(kRelatedTo)) return RemoveObject(shown);
-    StayInAShowingProcess(*shown);
+    if (shown->IsGoing()) return;
+    // Shown under one father again, the activity counts for it. Its process may not have heard of
+    // the entry, which was in another.
+    if (StayInAShowingProcess(*shown) || OnlyShowingFather(*shown)) {
+      Notify(QPFActivityInserted, shown);
+    }
   }
 
  private:
   /// An activity that another process took in, and that is now shown only elsewhere, goes back to
   /// the process of a father that shows it. Else a copy of the process that no longer shows it
-  /// would take it along.
-  static void StayInAShowingProcess(ZEMSpecObject& activity) {
+  /// would take it along. Says whether it went.
+  static bool StayInAShowingProcess(ZEMSpecObject& activity) {
     ZEMSpecObject* process = nullptr;
     for (const ZEMSpecObject_var father : ShowingFathers(activity)) {
       ZEMSpecObject& showing = ProcessOf(*father);
-      if (&showing == activity.Father()) return;
+      if (&showing == activity.Father()) return false;
       if (!process && !father->IsGoing() && !showing.IsGoing()) process = &showing;
     }
-    if (!process || activity.IsGoing()) return;
+    if (!process) return false;
     activity.ChangeFather(*process, Keys::GetKeyPhysicalActivityAggregated);
     ZEMQPFPrivateLinkServices::AggregateSonsUnder(&activity, process);
+    return true;
   }
 };
 

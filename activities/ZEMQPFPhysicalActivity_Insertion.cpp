@@ -142,12 +142,15 @@ HRESULT ZEMQPFPhysicalActivity::InsertChild(const ZEMBaseUnknown_var& object,
   ZEMSpecObject& feature = Feature();
   if (!IsAlive(child) || !activity || !Authorizes(*activity)) return E_FAIL;
 
+  // The process that the child leaves is told too: it shows the child under another father now.
+  ZEMSpecObject_var formerRoot;
   if (activity->GetFatherActivity() != this && !ShowingFathers(*child).Contains(this)) {
     auto* factory = As<ZEMIQPFProcessFactory>(feature.Container());
     const bool canBeOwned = Answers<ZEMIPcsAbstractActivity>(child) &&
                             child->GetDocument() == feature.GetDocument() &&
                             !IsOrLiesBelow(feature, *child);
     if (!factory || !canBeOwned) return E_FAIL;
+    formerRoot = &RootOf(*child);
     oEntry = AggregateChild(*factory, *child);
   }
 
@@ -156,6 +159,9 @@ HRESULT ZEMQPFPhysicalActivity::InsertChild(const ZEMBaseUnknown_var& object,
   WireBoundaryNode(*child, type);
   Notify(QPFActivityModified, this);
   Notify(QPFActivityInserted, child);
+  if (formerRoot && formerRoot != &RootOf(*child)) {
+    DispatchOn(formerRoot, ZEMQPFActivityNotification(QPFActivityInserted, child));
+  }
   if (GetNumberOfChildren({}) != 0) NotifyInsertedTree(*child);
   return S_OK;
 }

@@ -109,6 +109,8 @@ ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
   ZEMQPFPrivateLinkServices::AddToSons(entry, parent);
   ZEMQPFPrivateLinkServices::SetRelatedTo(entry, activity);
   if (identifier) CopyPLMID(entry, *identifier);
+  // It no longer shows the activity, which is announced once the move is made.
+  if (formerEntry) formerEntry->Unset(kRelatedTo);
   RemoveObject(formerEntry);
   ZEMSpecObject& process = ProcessOf(FeatureOf(parent));
   if (&process != FatherOf(activity)) {

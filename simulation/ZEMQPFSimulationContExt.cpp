@@ -76,9 +76,12 @@ ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ObjectRef activity) {
   if (process == Container()->GetOwner()) return Container();
 
   const ZEMIQPFExecutionMgt_var owner = known->GetActivityRoot();
+  // One that this process took in from another container has no home: looking for it here again
+  // would catch this execution up while it is still being made.
+  if (!owner || owner == StaticActivityOf(RootDynamicIn(Container()))) return nullptr;
   const auto id = SimuIdOf(Container());
   ZEMIQPFExecution_var execution;
-  if (owner && id) owner->CreateExecution(id->c_str(), Out(execution), false, nullptr);
+  if (id) owner->CreateExecution(id->c_str(), Out(execution), false, nullptr);
   const ZEMIContainer_var home = execution;
   return home && home->GetOwner() == process ? home : nullptr;
 }
@@ -137,7 +140,10 @@ HRESULT ZEMQPFSimulationContExt::CreateDescendantDynamicActivities(ZEMBaseUnknow
                                                                    ZEMBaseUnknown* context) {
   ZEM_ASSERT(activity, "iActBU");
   if (Answers<ZEMIQPFDynamicActivity>(activity)) return E_FAIL;
-  const ObjectList descendants = DescendantsOf(activity, context);
+  // An activity with several fathers is listed under each, and mirrored once: a second mirror
+  // would have no children of its own, and yet count for its father.
+  ObjectList descendants = DescendantsOf(activity, context);
+  descendants.RemoveDuplicates();
   ObjectList earlier = DynamicsIn(Container(), activity);
   earlier.AppendAll(DynamicsOfAll(Container(), descendants));
   ObjectList made;

@@ -167,6 +167,8 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
 }
 
 void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef activity) {
+  // One that several fathers show stays where it is, whatever removal was asked for.
+  if (IsAlive(activity) && FeatureOf(activity).GetCfgFather().Size() > 1) return;
   ObjectList leaving = DynamicsIn(Container(), activity);
   if (leaving.empty()) return;
   // The notified father is the root when the child entry has gone first.

@@ -141,6 +141,33 @@ TEST_F(Times, AnActivityThatGainsASecondFatherLengthensNeither) {
   EXPECT_THAT((std::vector{CycleTime(a), CycleTime(b)}), ElementsAre(1, 2));
 }
 
+TEST_F(Times, AnActivityThatAnotherProcessTakesInCountsForNeitherWhileItIsShared) {
+  a = Add("A", 1);
+  const auto shared = Add("S", 9, a);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const auto taker = Add("T", 2, other);
+  Execute();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
+  EXPECT_EQ(CycleTime(a), 1);
+  RemoveObject(taker);
+  EXPECT_EQ(CycleTime(a), 9);
+}
+
+TEST_F(Times, AFreshExecutionMirrorsAnActivityOnceHoweverManyFathersShowIt) {
+  a = Add("A", 5), b = Add("B", 1);
+  const auto below = Add("Below", 1, a);
+  const auto shared = Add("S", 9, b), inner = Add("Inner", 2, shared);
+  Add("Innermost", 1, inner);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(a)->AddChild(shared));
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(Add("Foreign", 4, other)));
+  Execute();
+  EXPECT_EQ(Dynamics(inner).Size(), 1);
+  EXPECT_EQ(Dynamics(below).Size(), 1);
+  EXPECT_THAT((std::vector{CycleTime(a), CycleTime(shared), CycleTime(inner)}),
+              ElementsAre(1, 1, 1));
+}
+
 TEST_F(Times, ALoadedExecutionCatchesUpWhenItIsFound) {
   AddDiamond();
   Execute();
