@@ -146,17 +146,15 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     return root ? Adopt(root->FindExecution(kLive)) : ZEMIQPFExecution_var();
   }
 
-  /// An execution does not follow every edit around a shared activity. One that
-  /// has seen such an activity is not compared, and is removed once there is none.
+  /// A process that shows an activity of another is not told of the edits below it, and its
+  /// executions do not follow them.
   void CheckTimes() {
     const ObjectList activities = Members<ZEMIQPFAbstractActivity>(Document());
-    const bool isShared = std::ranges::any_of(activities, IsShared);
-    const bool wasShared = std::exchange(_isShared[_current], isShared);
-    if (isShared) return;
-    const bool hasLoop = HasCycle(activities, Successors);
+    if (HasCycle(activities, Successors) || std::ranges::any_of(activities, IsShownElsewhere)) {
+      return;
+    }
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      if (wasShared) root->RemoveExecutionById(kLive);
-      if (const auto live = LiveExecution(root); live && !hasLoop) ExpectFreshTimes(root, live);
+      if (const auto live = LiveExecution(root)) ExpectFreshTimes(root, live);
     }
   }
 
@@ -214,11 +212,22 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
   }
 
+  /// Those of the live executions, unless a loop leaves them to the order of evaluation.
+  std::string LiveTimes() {
+    std::string times;
+    if (HasCycle(Members<ZEMIQPFAbstractActivity>(Document()), Successors)) return times;
+    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
+      if (const auto live = LiveExecution(root)) times += TimesIn(live, root);
+    }
+    return times;
+  }
+
   void SaveAndReopen() {
-    const std::string before = Describe(Document());
+    const std::string before = Describe(Document()), times = LiveTimes();
     Save();
     Reopen();
     EXPECT_EQ(Describe(Document()), before);
+    EXPECT_EQ(LiveTimes(), times);
   }
 
   void MoveFront(const ZEMIQPFExecution_var& execution) {
@@ -312,7 +321,6 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   const bool _traces = Setting("ZENTHRA_EDITOR_TRACE", 0) != 0;
   TemporaryDirectory _directory;
   std::array<ZEMDocument_var, 2> _documents;
-  std::array<bool, 2> _isShared{};
   std::size_t _current = 0;
   std::array<Held, 32> _earlier;
   const std::vector<Edit> _edits = Edits();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Connectors.h"
+#include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIDynamicActivityMgt.h"
 #include "platform/documents/ZEMSession.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
@@ -95,11 +96,17 @@ inline ObjectList ResourcesOf(ObjectRef activity) {
                         : nullptr);
 }
 
-/// Whether it is shown under several fathers, or has been taken over by another process.
-inline bool IsShared(ObjectRef activity) {
+/// Whether a process shows it that does not own it. Such a process is not told of the edits below
+/// the activity, and its executions do not follow them.
+inline bool IsShownElsewhere(ObjectRef activity) {
   const ZEMSpecObject* owner = FatherOf(activity);
-  return FeatureOf(activity).GetCfgFather().Size() > 1 ||
-         (owner && owner->Container() != ContainerOf(activity));
+  for (const ZEMBaseUnknown_var& entry : FeatureOf(activity).GetCfgFather()) {
+    ZEMSpecObject* father = FatherOf(entry);
+    const ZEMSpecObject* process =
+        father ? father->FirstPointing(Keys::GetKeyPhysicalActivityAggregated) : nullptr;
+    if ((process ? process : father) != owner) return true;
+  }
+  return false;
 }
 
 inline bool HasCycle(const ObjectList& activities, Relation relation) {
@@ -159,9 +166,10 @@ inline void ExpectSoundStructure(const ZEMDocument_var& document) {
 inline std::string TimesIn(const ZEMIDynamicActivityMgt_var& execution, ObjectRef root) {
   std::ostringstream text;
   text << NameOf(root);
-  // An activity with several fathers may be mirrored more than once.
   const ObjectList dynamics =
       Take(execution->GetDynamicActivities(As<ZEMIQPFAbstractActivity>(root)));
+  // Also one that several fathers show.
+  EXPECT_LE(dynamics.Size(), 1) << NameOf(root) << " is mirrored more than once";
   if (const ZEMIQPFDynamicActivity_var dynamic = dynamics.FirstOrEmpty()) {
     text << ' ' << dynamic->GetBeginningValue() << ".." << dynamic->GetEndValue();
   }
