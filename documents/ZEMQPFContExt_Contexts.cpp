@@ -75,10 +75,9 @@ void NotifyInsertContextExits(const ZEMIProduct_var& source, ZEMIProduct_var tar
   }
 }
 
-/// Takes out the first occurrence or, under the switch, all of them, and the broken links on the
-/// way.
-/// An entry whose document cannot be found reads as null. It goes with the object that it stands
-/// for, or when no object is given; another is left for the services of broken links.
+/// Takes out the first occurrence or, under the switch, all of them, and the empty entries on the
+/// way. An entry whose document cannot be found reads as empty too, but goes only with the object
+/// that it stands for, or when no object is given: another is left to the services of broken links.
 void RemoveEntry(ZEMSpecObject& context, const ZEMBaseUnknown_var& object) {
   const ZEMBaseUnknown_var removed = ContextEntryFor(object);
   const auto name = object ? ZEMPrdServices::GetReferenceName(object) : std::nullopt;

@@ -139,6 +139,8 @@ TEST_F(Times, AnActivityThatGainsASecondFatherLengthensNeither) {
   Execute();
   ASSERT_TRUE(ZEMIQPFChildManagement_var(b)->AddChild(shared));
   EXPECT_THAT((std::vector{CycleTime(a), CycleTime(b)}), ElementsAre(1, 2));
+  ZEMIQPFChildManagement_var(a)->RemoveAllChildren();
+  EXPECT_EQ(Dynamics(shared).Size(), 1);
 }
 
 TEST_F(Times, AnActivityThatAnotherProcessTakesInCountsForNeitherWhileItIsShared) {
