@@ -146,13 +146,15 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     return root ? Adopt(root->FindExecution(kLive)) : ZEMIQPFExecution_var();
   }
 
-  /// A process that shows an activity of another is not told of the edits below it, and its
-  /// executions do not follow them.
-  void CheckTimes() {
+  /// Unless a loop leaves them to the order of evaluation. A process that shows an activity of
+  /// another is not told of the edits below it, and its executions do not follow them.
+  bool HasComparableTimes() {
     const ObjectList activities = Members<ZEMIQPFAbstractActivity>(Document());
-    if (HasCycle(activities, Successors) || std::ranges::any_of(activities, IsShownElsewhere)) {
-      return;
-    }
+    return !HasCycle(activities, Successors) && std::ranges::none_of(activities, IsShownElsewhere);
+  }
+
+  void CheckTimes() {
+    if (!HasComparableTimes()) return;
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
       if (const auto live = LiveExecution(root)) ExpectFreshTimes(root, live);
     }
@@ -212,10 +214,10 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
   }
 
-  /// Those of the live executions, unless a loop leaves them to the order of evaluation.
+  /// Those of the live executions.
   std::string LiveTimes() {
     std::string times;
-    if (HasCycle(Members<ZEMIQPFAbstractActivity>(Document()), Successors)) return times;
+    if (!HasComparableTimes()) return times;
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
       if (const auto live = LiveExecution(root)) times += TimesIn(live, root);
     }
