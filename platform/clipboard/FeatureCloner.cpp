@@ -96,18 +96,19 @@ void FeatureCloner::Redirect(Edge& edge, ZEMSpecObject& target) {
 }
 
 void FeatureCloner::Relink(ZEMSpecObject& copy) const {
-  std::vector<Edge*> intoClipboard;
+  std::vector<Edge*> dropped;
   copy.ForEachOutgoing([&](Edge& edge) {
     if (auto* target = As<ZEMSpecObject>(_associations.IsAssociatedTo(edge.target))) {
       Redirect(edge, *target);
     } else if (edge.target && edge.target->_isClipped && !copy._isClipped) {
-      intoClipboard.push_back(&edge);
-    } else if (!edge.target && NamesOwnDocument(edge)) {
-      // Until it is resolved, no inverse look-up finds it.
-      ZEMSpecObject::ResolveLink(edge);
+      dropped.push_back(&edge);
+    } else if (!edge.target && NamesOwnDocument(edge) && !ZEMSpecObject::ResolveLink(edge)) {
+      // Until it is resolved, no inverse look-up finds it. One that names what the document lost
+      // on closing would later take whatever new feature is given that identifier.
+      dropped.push_back(&edge);
     }
   });
-  for (Edge* edge : intoClipboard) copy.DropEdge(*edge);
+  for (Edge* edge : dropped) copy.DropEdge(*edge);
 }
 
 void FeatureCloner::TakeOverIncoming(const ZEMSpecObject& source, ZEMSpecObject& copy) const {

@@ -385,6 +385,37 @@ TEST_F(Paste, AConstraintIsKnownAtBothEndsWhenItsDocumentWasClosedAfterTheCopy) 
   EXPECT_THAT(Take(constrained), ElementsAre(copy, Children(saved.root)[1]));
 }
 
+TEST_F(Paste, AConstraintOnWhatTheDocumentLostOnClosingIsNotPasted) {
+  const TemporaryDirectory directory;
+  const std::string path = directory.Path("Plan.ZEMProcess");
+  Process saved;
+  const Activity waiting = Add(saved.root, "Waiting");
+  Add(saved.contexts->CreateProcess(""), "Awaited");
+  ASSERT_EQ(ZEMDocumentServices::SaveAs(*saved.document, path), S_OK);
+  const auto find = [&](const char* label) {
+    for (const auto& root : Take(saved.contexts->GetAllRootActivities())) {
+      for (const auto& child : Children(root)) {
+        if (Label(child) == label) return Activity(child);
+      }
+    }
+    return Activity();
+  };
+  MakeWait(waiting, find("Awaited"));
+  Clipboard::Copy({waiting});
+  ZEMDocumentServices::Remove(*saved.document);
+
+  ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, saved.document), S_OK);
+  saved.contexts = saved.document->GetRootContainer();
+  const Activity original = find("Waiting");
+  const ZEMIQPFProcessConstraintsMgt_var copy = Clipboard::Paste({Father(original)})[1];
+  // Which makes what the document lost anew, under the same identifiers.
+  MakeWait(original, find("Awaited"));
+  const int kind = All_Constraints;
+  ObjectList* constraints = nullptr;
+  copy->GetConstraints(&kind, &constraints, nullptr);
+  EXPECT_THAT(Take(constraints), ElementsAre());
+}
+
 TEST_F(Paste, ALongChainIsCopiedWholeAndInOrder) {
   constexpr int kLength = 5'000;
   ObjectList chain{b};
