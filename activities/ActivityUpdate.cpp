@@ -6,6 +6,8 @@
 #include "foundation/interfaces/ZEMIQPFResult.h"
 #include "platform/process_interfaces/ZEMIPcsSynchronize.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFControlFlow.h"
+#include "platform/process_interfaces/ZEMIQPFControlIO.h"
 #include "platform/process_interfaces/ZEMIQPFItemMgt.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Walk.h"
@@ -18,6 +20,14 @@ auto RequirementsLastFirst(ObjectRef activity) {
   ObjectList* requirements = nullptr;
   ZEMQPFResourcesServices::GetAssociatedRsRq(As<ZEMIQPFActivity>(activity), requirements);
   return Reversed(Answering<Interface>(Take(requirements)));
+}
+
+/// An activity that is going has left its process already. A flow that it held may join
+/// activities that stay, and is told to the process of its target.
+ZEMBaseUnknown_var AnnouncerOf(const ZEMSpecObject& father, const ZEMBaseUnknown_var& component) {
+  const ZEMIQPFControlFlow_var flow = component;
+  const ZEMIQPFControlIO_var target = flow && father.IsGoing() ? flow->GetControlInput() : nullptr;
+  return target ? target->GetActivity() : nullptr;
 }
 
 }  // namespace
@@ -40,7 +50,9 @@ void ZEMESpecUpdate::Remove(const ZEMBaseUnknown_var& component, int closing) {
     const ZEMIQPFAbstractActivity_var activity = component;
     const ZEMBaseUnknown_var father =
         activity ? activity->GetFatherActivity().GetImpl() : GetImpl();
-    DispatchOnRootOf(this, ZEMQPFActivityNotification(QPFSonModified, father, component));
+    const ZEMBaseUnknown_var announcer = AnnouncerOf(Feature(), component);
+    DispatchOnRootOf(announcer ? ObjectRef(announcer) : ObjectRef(this),
+                     ZEMQPFActivityNotification(QPFSonModified, father, component));
   }
   Feature().Remove(component, closing);
 }

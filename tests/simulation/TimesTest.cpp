@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ccp/ZEMQPFReparentService.h"
+#include "flows/ZEMQPFLinkServices.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
@@ -168,6 +169,18 @@ TEST_F(Times, AFreshExecutionMirrorsAnActivityOnceHoweverManyFathersShowIt) {
   EXPECT_EQ(Dynamics(below).Size(), 1);
   EXPECT_THAT((std::vector{CycleTime(a), CycleTime(shared), CycleTime(inner)}),
               ElementsAre(1, 1, 1));
+}
+
+TEST_F(Times, AFlowThatGoesWithTheFatherHoldingItLeavesTheTimes) {
+  a = Add("A", 1);
+  const auto shared = Add("S", 2, a);
+  Add("Inner", 3, shared);
+  ZEMQPFLinkServices::Link(ZEMIQPFFlowMgt_var(shared), ZEMIQPFFlowMgt_var(shared));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(shared));
+  Execute();
+  RemoveObject(a);
+  ASSERT_THAT(ZEMIQPFFlowMgt_var(shared)->GetNextActivities(""), ElementsAre());
+  EXPECT_EQ(Beginning(shared), 0);
 }
 
 TEST_F(Times, ALoadedExecutionCatchesUpWhenItIsFound) {
