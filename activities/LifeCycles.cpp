@@ -18,6 +18,27 @@
 
 namespace zenthra {
 
+namespace {
+
+/// An activity that another process took in, and that is now shown only elsewhere, goes back to
+/// the process of a father that shows it. Else a copy of the process that no longer shows it
+/// would take it along. So does one that its process let go of but that a father still shows.
+/// Says whether it went.
+bool StayInAShowingProcess(ZEMSpecObject& activity) {
+  ZEMSpecObject* process = nullptr;
+  for (const ZEMSpecObject_var father : ShowingFathers(activity)) {
+    ZEMSpecObject& showing = ProcessOf(*father);
+    if (&showing == activity.Father()) return false;
+    if (!process && !father->IsGoing() && !showing.IsGoing()) process = &showing;
+  }
+  if (!process) return false;
+  activity.ChangeFather(*process, Keys::GetKeyPhysicalActivityAggregated);
+  ZEMQPFPrivateLinkServices::AggregateSonsUnder(&activity, process);
+  return true;
+}
+
+}  // namespace
+
 class ZEMELifeCycleObject_Activity : public ZEMSpecLifeCycleObjectExt {
   ZEM_COMPONENT(ZEMELifeCycleObject_Activity);
 
@@ -30,8 +51,10 @@ class ZEMELifeCycleObject_Activity : public ZEMSpecLifeCycleObjectExt {
     if (activity->IsAStartUp()) return RemoveType(*activity);
 
     const ObjectList entries = activity->GetCfgFather();
-    // An activity that is shown under several fathers stays.
+    // An activity that is shown under several fathers stays, and stays in a process: the father
+    // that asked for its removal has already let go of it.
     if (entries.Size() == 1) RemoveObject(entries[1]);
+    if (entries.Size() > 1 && !activity->Father()) StayInAShowingProcess(*activity);
     if (!entries.empty()) return;
     if (activity->Father()) return RemoveFeature(activity);
     Disconnect(*activity);
@@ -112,23 +135,6 @@ class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
     if (StayInAShowingProcess(*shown) || OnlyShowingFather(*shown)) {
       Notify(QPFActivityInserted, shown);
     }
-  }
-
- private:
-  /// An activity that another process took in, and that is now shown only elsewhere, goes back to
-  /// the process of a father that shows it. Else a copy of the process that no longer shows it
-  /// would take it along. Says whether it went.
-  static bool StayInAShowingProcess(ZEMSpecObject& activity) {
-    ZEMSpecObject* process = nullptr;
-    for (const ZEMSpecObject_var father : ShowingFathers(activity)) {
-      ZEMSpecObject& showing = ProcessOf(*father);
-      if (&showing == activity.Father()) return false;
-      if (!process && !father->IsGoing() && !showing.IsGoing()) process = &showing;
-    }
-    if (!process) return false;
-    activity.ChangeFather(*process, Keys::GetKeyPhysicalActivityAggregated);
-    ZEMQPFPrivateLinkServices::AggregateSonsUnder(&activity, process);
-    return true;
   }
 };
 

@@ -156,6 +156,10 @@ inline void ExpectSoundStructure(const ZEMDocument_var& document) {
   ExpectInverse(activities, Consumers, Suppliers, "product flows");
   ExpectInverse(activities, Awaited, Waiting, "constraints");
   for (const ZEMIQPFAbstractActivity_var activity : activities) {
+    // Else no process hears of the edits below it.
+    if (!FeatureOf(activity).GetCfgFather().empty()) {
+      EXPECT_TRUE(FatherOf(activity)) << NameOf(activity) << " is shown but in no process";
+    }
     if (const auto father = activity->GetFatherActivity()) {
       EXPECT_THAT(ChildrenOf(father), testing::Contains(activity)) << NameOf(activity);
     }

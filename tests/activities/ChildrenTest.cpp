@@ -114,6 +114,20 @@ TEST_F(ChildrenTest, AChildThatAnotherProcessTookInReturnsWhenOnlyItsOwnShowsIt)
   EXPECT_THAT(Children(root, kPhysical), ElementsAre("Own"));
 }
 
+TEST_F(ChildrenTest, ASharedChildThatOneFatherRemovesStaysInItsProcess) {
+  const auto shared = Add("S"), other = Add("O");
+  Tree(other)->AddChild(shared);
+  ZEMISpecObject_var(root)->Remove(shared, 0);
+  ASSERT_TRUE(IsAlive(shared));
+  EXPECT_EQ(FatherOf(shared), root);
+  EXPECT_THAT(Children(root, kPhysical), ElementsAre("S", "O"));
+  EXPECT_THAT(Children(other), ElementsAre("S"));
+  // Its process still hears what happens below it.
+  Told();
+  Add("Below", shared);
+  EXPECT_THAT(Told(), testing::Contains(2));
+}
+
 TEST_F(ChildrenTest, TheNeighboursOfASharedChildDoNotBecomeChildrenOfItsOtherFather) {
   const auto shared = Add("S"), father = Add("F");
   Link(shared, father);
