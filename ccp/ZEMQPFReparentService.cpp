@@ -211,11 +211,13 @@ HRESULT ZEMQPFReparentService::HFReparentActivity(const ZEMIQPFAbstractActivity_
   } else {
     entry = MoveUnderPhysical(activity, newParent, checkFlows ? nullptr : identifier);
   }
-  DispatchOn(root, ZEMQPFActivityNotification(QPFActivityModified, newParent));
+  // The process that the activity joins is told, which is another when it came from beneath an
+  // organisational process.
+  DispatchOnRootOf(newParent, ZEMQPFActivityNotification(QPFActivityModified, newParent));
   // To a data-management system, what is inserted is the entry, unless it has never seen the
   // activity.
   const ObjectRef inserted = isNew ? ObjectRef(activity) : ObjectRef(entry);
-  DispatchOn(root, ZEMQPFActivityNotification(QPFActivityInserted, inserted));
+  DispatchOnRootOf(newParent, ZEMQPFActivityNotification(QPFActivityInserted, inserted));
   return S_OK;
 }
 

@@ -210,6 +210,26 @@ TEST_F(Reparent, AMoveIsAnnouncedBeforeAndAfter) {
   EXPECT_EQ(sent.back(), (Sent{QPFActivityInserted, c, {}}));
 }
 
+TEST_F(Reparent, AMoveIsAnnouncedToTheProcessThatTheActivityJoins) {
+  const ZEMIQPFChildManagement_var plant =
+      FindBuiltInStartUp(kProcessCatalog, "OrgProcess")->Instanciate({}, ContainerOf(process.root));
+  ASSERT_EQ(Service::ReparentActivityUnderOrgProcess(a, plant), S_OK);
+  const Activity below = Add(a, "Below");
+  std::vector<int> left, joined;
+  const auto record = [](std::vector<int>& kinds) {
+    return [&kinds](const ZEMQPFActivityNotification& told) {
+      kinds.push_back(told.GetNotificationKind());
+    };
+  };
+  const ZEMCallback leaving = Listen(plant, record(left));
+  const ZEMCallback joining = Listen(process.root, record(joined));
+  ASSERT_EQ(Service::ReparentActivity(below, t), S_OK);
+  StopListening(plant, leaving);
+  StopListening(process.root, joining);
+  EXPECT_THAT(left, testing::Each(QPFSonModified));
+  EXPECT_THAT(joined, ElementsAre(QPFActivityModified, QPFActivityInserted));
+}
+
 TEST_F(Reparent, AnUncheckedMoveIgnoresFlowsAndIdentifiesTheNewEntry) {
   a->LinkTo(b);
   const ZEMUnicodeString identifier = "4711";
