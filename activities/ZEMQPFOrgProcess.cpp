@@ -100,12 +100,16 @@ class ZEMQPFOrgProcessChildMgt : public ZEMBaseUnknown {
  public:
   HRESULT InsertChild(const ZEMBaseUnknown_var&, ZEMBaseUnknown_var&) { return E_NOTIMPL; }
 
-  /// Checks neither the type nor for duplicates, and notifies nobody.
+  /// Checks neither the type nor for duplicates, and notifies nobody. An activity that a physical
+  /// father shows is refused: taken from its process unheard, it would leave that process's
+  /// executions out of step. Moving it here is for the reparent service.
   HRESULT AddChild(ZEMIPcsAbstractActivity* child) {
     ZEMSpecObject& feature = FeatureOf(this);
     const auto* added = As<ZEMSpecObject>(child);
-    return added && !IsOrLiesBelow(feature, *added) && feature.Append(kChildren, added) ? S_OK
-                                                                                        : E_FAIL;
+    return added && added->GetCfgFather().empty() && !IsOrLiesBelow(feature, *added) &&
+                   feature.Append(kChildren, added)
+               ? S_OK
+               : E_FAIL;
   }
 
   ZEMIQPFAbstractActivity_var AddChild(const ZEMBaseUnknown_var& child) {

@@ -238,6 +238,19 @@ TEST_F(ChildrenTest, AnOrganisationalProcessKeepsItsChildrenAndRefusesCycles) {
   EXPECT_TRUE(IsAlive(a));
 }
 
+TEST_F(ChildrenTest, AnOrganisationalProcessDoesNotTakeAnActivityThatAPhysicalFatherShows) {
+  const ZEMIQPFProcessContainer_var processes = ZEMSpecGetObjectDocument(root)->GetRootContainer();
+  const ZEMIQPFChildManagement_var plant = processes->CreateProcess("OrgProcess");
+  const auto shown = Add("S");
+  EXPECT_FALSE(plant->AddChild(shown));
+  EXPECT_EQ(FatherOf(shown), root);
+  EXPECT_THAT(Children(plant), ElementsAre());
+  // Its process still hears of what happens below it.
+  Told();
+  Add("Below", shown);
+  EXPECT_THAT(Told(), testing::Contains(2));
+}
+
 TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksForIt) {
   ZEMIQPFSort_var(Add("10 b"))->SetSortIndex(2);
   ZEMIQPFSort_var(Add("9 c"))->SetSortIndex(3);
