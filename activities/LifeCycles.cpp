@@ -3,6 +3,8 @@
 // Each is removed in two phases. While it has a father, it asks that father to remove it; the
 // father detaches it and calls `remove` again, which then cleans up and deletes.
 
+#include <algorithm>
+
 #include "flows/ZEMQPFPrivateLinkServices.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
@@ -37,6 +39,12 @@ bool StayInAShowingProcess(ZEMSpecObject& activity) {
   return true;
 }
 
+bool InOneProcess(const ObjectList& activities) {
+  return std::ranges::all_of(activities, [&activities](const ZEMSpecObject_var& each) {
+    return &ProcessOf(*each) == &ProcessOf(FeatureOf(activities[1]));
+  });
+}
+
 }  // namespace
 
 class ZEMELifeCycleObject_Activity : public ZEMSpecLifeCycleObjectExt {
@@ -52,9 +60,12 @@ class ZEMELifeCycleObject_Activity : public ZEMSpecLifeCycleObjectExt {
 
     const ObjectList entries = activity->GetCfgFather();
     // An activity that is shown under several fathers stays, and stays in a process: the father
-    // that asked for its removal has already let go of it.
+    // that asked for its removal has already let go of it. Only where they all show it is known
+    // to be that process.
     if (entries.Size() == 1) RemoveObject(entries[1]);
-    if (entries.Size() > 1 && !activity->Father()) StayInAShowingProcess(*activity);
+    if (entries.Size() > 1 && !activity->Father() && InOneProcess(ShowingFathers(*activity))) {
+      StayInAShowingProcess(*activity);
+    }
     if (!entries.empty()) return;
     if (activity->Father()) return RemoveFeature(activity);
     Disconnect(*activity);
