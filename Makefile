@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build test run setup fuzz format check-format clean
+.PHONY: build test run setup fuzz format check-format lint clean
 
 build: setup
 	cmake --preset $(PRESET)
@@ -37,6 +37,13 @@ format:
 check-format:
 	@scripts/install-packages clang-format
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# clang-tidy reads the sources as clang compiles them, so its build folder has no g++ precompiled
+# headers; it is configured only for the list of compile commands.
+lint: setup
+	@scripts/install-packages clang-tidy-16
+	cmake --preset lint
+	run-clang-tidy-16 -p build/lint -quiet -j $(JOBS)
 
 clean:
 	rm -rf build
