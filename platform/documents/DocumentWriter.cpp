@@ -7,8 +7,6 @@
 
 namespace zenthra {
 
-using document_file::Tag;
-
 namespace {
 
 void AppendFixed(std::string& bytes, std::uint64_t number) {

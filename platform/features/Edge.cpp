@@ -31,8 +31,10 @@ Edge* EdgeList::At(int position) const {
     _cursor = _last;
     _cursorPosition = _size;
   }
+  // NOLINTBEGIN(clang-analyzer-core.NullDereference): without a cursor, one of the ends is taken.
   for (; _cursorPosition < position; ++_cursorPosition) _cursor = _cursor->next;
   for (; _cursorPosition > position; --_cursorPosition) _cursor = _cursor->previous;
+  // NOLINTEND(clang-analyzer-core.NullDereference)
   return _cursor;
 }
 

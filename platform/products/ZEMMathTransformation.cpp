@@ -17,7 +17,7 @@ constexpr int kOrigin = 3;
 /// Axes that span less than this fraction of the volume of a box of their lengths lie in a plane.
 constexpr double kFlatness = 1e-12;
 
-Vector Column(const Coefficients& coefficients, int column) {
+Vector Column(const Coefficients& coefficients, std::size_t column) {
   return {coefficients[3 * column], coefficients[3 * column + 1], coefficients[3 * column + 2]};
 }
 

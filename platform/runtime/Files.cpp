@@ -121,7 +121,8 @@ std::error_code WriteFileAtomically(std::string_view path, std::string_view cont
 
   struct stat former {};
   const bool exists = ::stat(target.c_str(), &former) == 0;
-  if (exists && (error = CheckRegular(former))) return error;
+  if (exists) error = CheckRegular(former);
+  if (error) return error;
   if (exists && ::access(target.c_str(), W_OK) != 0) return LastError();
 
   for (int attempt = 0;; ++attempt) {

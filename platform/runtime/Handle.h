@@ -240,12 +240,14 @@ auto Out(Owner& owner) {
 
 }  // namespace zenthra
 
+// NOLINTBEGIN(cert-dcl58-cpp): a specialization of std::hash is allowed.
 template <class T>
 struct std::hash<zenthra::Handle<T>> {
   std::size_t operator()(const zenthra::Handle<T>& handle) const noexcept {
     return std::hash<const void*>()(handle.GetImpl());
   }
 };
+// NOLINTEND(cert-dcl58-cpp)
 
 /// Declares a class and its handle type, `Name_var`. May be repeated, in place of an include.
 #define ZEM_DECLARE_HANDLE(Name) \

@@ -35,6 +35,7 @@ class List {
   List(Iterator first, Iterator last) : _elements(first, last) {}
   List(const List& other) : _elements(other._elements) {}
   List(List&&) noexcept = default;
+  // NOLINTNEXTLINE(cert-oop54-cpp,misc-unconventional-assign-operator): copies, then moves.
   List& operator=(const List& other) { return *this = List(other); }
   List& operator=(List&&) noexcept = default;
 

@@ -40,6 +40,7 @@ class ZEM_EXPORT ZEMBaseUnknown {
       : _object(_objectOfNextFace ? std::exchange(_objectOfNextFace, nullptr) : this) {}
   /// A copy is another identity.
   ZEMBaseUnknown(const ZEMBaseUnknown&) : ZEMBaseUnknown() {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): it copies nothing.
   ZEMBaseUnknown& operator=(const ZEMBaseUnknown&) { return *this; }
   virtual ~ZEMBaseUnknown();
 

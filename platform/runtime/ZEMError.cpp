@@ -97,13 +97,13 @@ ZEMUnicodeString ZEMError::GetNLSSource() const {
   return _key + ", " + GetSourceFileName() + ":" + std::to_string(GetSourceLineNumber());
 }
 
-void ZEMError::Throw(ZEMError_var error, std::source_location where) {
+void ZEMError::Throw(const ZEMError_var& error, std::source_location where) {
   error->_where = where;
   error->raise();
   std::terminate();  // The compiler does not trust [[noreturn]] on a virtual function.
 }
 
-HRESULT ZEMError::GetReturn(ZEMErrorSeverity severity, ZEMError_var error,
+HRESULT ZEMError::GetReturn(ZEMErrorSeverity severity, const ZEMError_var& error,
                             std::source_location where) {
   if (severity == ZEMErrorSeverity::Tolerated) return S_OK;
   if (!error) return E_FAIL;

@@ -64,11 +64,11 @@ class ZEM_EXPORT ZEMError : public ZEMBaseUnknown {
   /// The key, and the place where the error was raised.
   ZEMUnicodeString GetNLSSource() const;
 
-  [[noreturn]] static void Throw(ZEMError_var error,
+  [[noreturn]] static void Throw(const ZEMError_var& error,
                                  std::source_location where = std::source_location::current());
 
   /// S_OK for a tolerated error; for a failure, a negative code that ZEMGetLastError knows.
-  static HRESULT GetReturn(ZEMErrorSeverity severity, ZEMError_var error,
+  static HRESULT GetReturn(ZEMErrorSeverity severity, const ZEMError_var& error,
                            std::source_location where = std::source_location::current());
 
  private:

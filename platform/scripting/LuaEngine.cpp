@@ -182,6 +182,7 @@ ZEMIACollection& CheckCollection(lua_State* lua) {
   const IDispatch_var object = CheckObject(lua, 1);
   auto* collection = dynamic_cast<ZEMIACollection*>(object.get());
   if (!collection) luaL_error(lua, "%s is no collection", object->GetInterfaceName());
+  // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): luaL_error does not return.
   return *collection;
 }
 
