@@ -28,6 +28,7 @@ ZEMUnicodeString ZEMEPcsFeatureItem::GetLabel() {
   return name.empty() ? kUnknownItemLabel : name;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the signature of ZEMIQPFItem.
 bool ZEMEPcsFeatureItem::IsAssigned(ZEMIQPFActivityRoot_var root) {
   if (!IsAlive(root)) return false;
   auto* process = As<ZEMISpecObject>(root);

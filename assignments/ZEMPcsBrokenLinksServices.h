@@ -45,10 +45,10 @@ class ZEM_EXPORT ZEMPcsBrokenLinksServices {
                                   const ZEMUnicodeString& kind, const int& mode);
 
   /// Removes every assignment that has lost its item, whatever the type.
-  static void RemoveItem(ZEMBaseUnknown_var activity, ZEMQPFAssignmentType type);
+  static void RemoveItem(const ZEMBaseUnknown_var& activity, ZEMQPFAssignmentType type);
 
   /// Removes every broken resource link, whatever the type, and the requirements left empty.
-  static void RemoveResource(ZEMBaseUnknown_var activity, LinkType linkType);
+  static void RemoveResource(const ZEMBaseUnknown_var& activity, LinkType linkType);
 };
 
 }  // namespace zenthra

@@ -70,7 +70,8 @@ int ZEMPcsBrokenLinksServices::GetResourcesWithBrokenLinks(
   return count;
 }
 
-void ZEMPcsBrokenLinksServices::RemoveItem(ZEMBaseUnknown_var activity, ZEMQPFAssignmentType) {
+void ZEMPcsBrokenLinksServices::RemoveItem(const ZEMBaseUnknown_var& activity,
+                                           ZEMQPFAssignmentType) {
   ZEM_ASSERT(Answers<ZEMIQPFAbstractActivity>(activity), "NULL_var != hThisAbstractActivity");
   for (const ZEMSpecObject_var specification : SpecificationsWithoutItem(activity)) {
     if (!IsAlive(specification)) continue;
@@ -87,7 +88,7 @@ void ZEMPcsBrokenLinksServices::RemoveItem(ZEMBaseUnknown_var activity, ZEMQPFAs
   Notify(QPFItemUnassigned, activity);
 }
 
-void ZEMPcsBrokenLinksServices::RemoveResource(ZEMBaseUnknown_var activity, LinkType) {
+void ZEMPcsBrokenLinksServices::RemoveResource(const ZEMBaseUnknown_var& activity, LinkType) {
   for (const ZEMSpecObject_var requirement :
        Reversed(RequirementsOf(activity, ZEMIQPFResourceManagement::AllLinkTypes))) {
     for (int position = requirement->GetListSize(kResources); position > 0; --position) {

@@ -25,7 +25,7 @@ class ZEMQPFActivitySpecificationExt : public ZEMSpecObjectExt {
   void SetItem(const ZEMIQPFItem_var& item);
   HRESULT SetIsItemFirstUse(bool firstUse);
   HRESULT GetIsItemFirstUse(bool* oFirstUse);
-  HRESULT SetOperator(ZEMUnicodeString text);
+  HRESULT SetOperator(const ZEMUnicodeString& text);
   HRESULT GetOperator(ZEMUnicodeString& oText);
 
   HRESULT ChangeComponentState(ComponentState) override {
@@ -85,7 +85,7 @@ HRESULT ZEMQPFActivitySpecificationExt::GetIsItemFirstUse(bool* oFirstUse) {
   return E_FAIL;
 }
 
-HRESULT ZEMQPFActivitySpecificationExt::SetOperator(ZEMUnicodeString text) {
+HRESULT ZEMQPFActivitySpecificationExt::SetOperator(const ZEMUnicodeString& text) {
   if (IsExpired()) return E_FAIL;
   Feature().SetString(Keys::GetKeyActivitySpecificationOperator, text);
   return S_OK;

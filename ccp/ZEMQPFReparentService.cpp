@@ -241,6 +241,7 @@ HRESULT ZEMQPFReparentService::ReparentActivityList(ObjectList& activities,
     return ReparentActivity(activity, newParent);
   };
   for (const ZEMBaseUnknown_var& activity : accepted) {
+    // NOLINTNEXTLINE(bugprone-branch-clone): the checks run in order; two give one refusal.
     if (!ContainerOf(activity) || !ContainerOf(newParent)) {
       Refuse(activity, CannotBeMoved);
     } else if (IsOrgProcess(activity) && !IsOrgProcess(newParent)) {

@@ -19,7 +19,7 @@ class ZEMQPFProcessDocument : public ZEMQPFDocumentInit {
   void Init(bool isNew) override;
 
   ObjectList* GiveDocRoots();
-  void GetDefaultRoot(ZEMBaseUnknown_var) {}
+  void GetDefaultRoot(const ZEMBaseUnknown_var&) {}
 
   /// What an application has bound to "PcsType_" followed by the name of the class or of one of its
   /// bases, or null. The answer is kept, and lives, until the last process document is closed.

@@ -34,7 +34,10 @@ std::optional<ZEMVexlLocalExportManager>& Registry() {
   return *registry;
 }
 
-unsigned ReferenceId(ObjectRef activity) { return Registry() ? Registry()->GetId(activity) : 0; }
+unsigned ReferenceId(ObjectRef activity) {
+  const auto& registry = Registry();
+  return registry ? registry->GetId(activity) : 0;
+}
 
 ZEMUnicodeString RootOf(Manager& manager, const char* section) {
   return manager.GetSection(section).GetAttributeValue(ROOT_S);
@@ -168,7 +171,7 @@ void WriteReference(Manager& manager, ZEMIQPFAbstractActivity& activity) {
     Registry().emplace();
   }
   Services::CreateVexlReferenceType(reference, label, id);
-  if (Registry()) Registry()->RegisterReference(&activity, id);
+  if (auto& registry = Registry()) registry->RegisterReference(&activity, id);
 }
 
 void WriteInstance(Manager& manager, ZEMIQPFAbstractActivity& activity) {
@@ -182,8 +185,9 @@ void WriteInstance(Manager& manager, ZEMIQPFAbstractActivity& activity) {
   // 0 below a detailed activity: the father there is the root of the detail, which is not written.
   const unsigned fatherId = ReferenceId(father);
   const unsigned id = manager.GetNewId();
+  const auto& registry = Registry();
   Services::CreateVexlInstanceType(instance, label, fatherId,
-                                   Registry() ? Registry()->GetIdText(&activity) : "", id);
+                                   registry ? registry->GetIdText(&activity) : "", id);
   manager.RegisterInstance(&activity, id);
 
   if (ZEMGetEnvValue("KRN_OUTPUT_VEXL_IMPLEMENT_LINKS")) {

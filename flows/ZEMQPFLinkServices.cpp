@@ -144,7 +144,9 @@ HRESULT CanLink(const ZEMIQPFFlowMgt_var& activity, const char* closedEnd) {
 /// Puts a new node on the only control flow of an activity's only connector.
 HRESULT InsertNode(const ZEMIQPFFlowMgt_var& activity, const Side& side, const char* type,
                    HRESULT withoutNode, ZEMIQPFFlowMgt_var& oNode) {
-  const ZEMIQPFFlowMgt_var given = activity;  // It may be the very handle that is emptied now.
+  // It may be the very handle that is emptied now.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): so the copy is needed.
+  const ZEMIQPFFlowMgt_var given = activity;
   oNode = nullptr;
   if (!given) return E_FAIL;
   const ObjectList connectors =

@@ -216,7 +216,8 @@ HRESULT ZEMActivityImpl::get_AttrCount(int& oCount) {
 
 HRESULT ZEMActivityImpl::AttrName(int position, BSTR& oName) {
   const ZEMIQPFActivity_var activity = Physical();
-  HandOutText(activity ? *UserAttributeName(*activity, position) : ZEMUnicodeString(), oName);
+  const auto name = activity ? UserAttributeName(*activity, position) : std::nullopt;
+  HandOutText(name.value_or(ZEMUnicodeString()), oName);
   return activity ? S_OK : kDoesNotApply;
 }
 

@@ -80,9 +80,11 @@ class ZEMQPFDynamicActivityExt : public ZEMBaseUnknown {
   ZEMIQPFFlowMgt_var CreatePreviousActivity(Text type) {
     return Translate(Pass(&Flows::CreatePreviousActivity, type));
   }
-  void InsertOnProductFlow(ZEMIQPFProductFlow_var flow) { Pass(&Flows::InsertOnProductFlow, flow); }
+  void InsertOnProductFlow(ZEMIQPFProductFlow_var flow) {
+    Pass(&Flows::InsertOnProductFlow, std::move(flow));
+  }
   HRESULT InsertOnControlFlow(ZEMIQPFControlFlow_var flow) {
-    return PassOr(S_OK, &Flows::InsertOnControlFlow, flow);
+    return PassOr(S_OK, &Flows::InsertOnControlFlow, std::move(flow));
   }
   /// The type plays no part.
   ObjectList GetPreviousActivities(Text type);
