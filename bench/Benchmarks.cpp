@@ -108,6 +108,7 @@ void LoadPlant(Run& run) {
   }
   std::optional<Model> loaded;
   run.Time([&] { loaded.emplace(file.path); });
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): run.Time has made it.
   CheckPlant(*loaded, run.size);
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "activities/ZEMQPFActivityUserExits.h"
 #include "foundation/interfaces/ZEMIPcsActivity.h"
 #include "platform/frame/Visualization.h"

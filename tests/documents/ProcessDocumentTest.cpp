@@ -51,7 +51,8 @@ namespace {
 
 std::vector<std::string> TypesOf(const auto& objects) {
   std::vector<std::string> types;
-  for (const ZEMBaseUnknown_var object : objects) types.push_back(object->IsA());
+  types.reserve(objects.size());
+  for (const auto& object : objects) types.push_back(object->IsA());
   return types;
 }
 

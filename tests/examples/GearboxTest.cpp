@@ -12,6 +12,7 @@ TEST(Gearbox, PrintsItsTimesAndExportsThePlan) {
   const TemporaryDirectory directory;
   const ScopedEnvironment program("GEARBOX", ZENTHRA_EXAMPLES_DIR "/gearbox");
   const ScopedEnvironment files("FILES", directory.Path().c_str());
+  // NOLINTNEXTLINE(cert-env33-c): the shell makes the redirection; the words are our own.
   ASSERT_EQ(std::system(R"("$GEARBOX" "$FILES" > "$FILES/output")"), 0);
 
   EXPECT_THAT(ContentOf(directory.Path("output")), HasSubstr(R"(

@@ -8,7 +8,7 @@ namespace {
 
 class FlowServices : public FlowsTest {
  protected:
-  static Texts ProductsAlong(ZEMIQPFControlFlow_var flow) {
+  static Texts ProductsAlong(const ZEMIQPFControlFlow_var& flow) {
     ObjectList flows;
     EXPECT_EQ(ZEMQPFFlowsServices::ProductFlowsForControlFlow(flow, &flows), S_OK);
     return Shown(flows);

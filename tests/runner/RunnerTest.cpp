@@ -27,6 +27,7 @@ class Runner : public testing::Test {
   Outcome Run(const std::string& arguments) {
     const std::string command =
         "cd '" + _directory.Path() + "' && '" ZENTHRA_COMMAND "' " + arguments + " >out 2>err";
+    // NOLINTNEXTLINE(cert-env33-c): the shell makes the redirections; the words are our own.
     const int status = std::system(command.c_str());
     return {WEXITSTATUS(status), ContentOf(_directory.Path("out")),
             ContentOf(_directory.Path("err"))};

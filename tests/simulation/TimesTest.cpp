@@ -398,9 +398,9 @@ class RandomTimes : public Schedule, public ::testing::WithParamInterface<unsign
  protected:
   void Edit() {
     const std::vector<ZEMIQPFActivity_var> all = ContainerOf(root)->ListMembers<ZEMIQPFActivity>();
-    const ZEMIQPFActivity_var one = all[Below(all.size())];
+    const ZEMIQPFActivity_var& one = all[Below(all.size())];
     const ZEMIQPFFlowMgt_var flows = one;
-    const std::size_t choice = Below(12);
+    const int choice = Below(12);
     if (choice < 4 || one == root) {
       Add(std::to_string(++_count), Below(9), choice == 0 ? one : one->GetFatherActivity());
     } else if (choice < 8) {
@@ -429,7 +429,7 @@ class RandomTimes : public Schedule, public ::testing::WithParamInterface<unsign
   }
 
  private:
-  std::size_t Below(std::size_t bound) { return _random() % bound; }
+  int Below(std::size_t bound) { return static_cast<int>(_random() % bound); }
 
   static ObjectList ChildrenOf(ObjectRef node, const char* type = "") {
     auto* children = As<ZEMIQPFChildManagement>(node);

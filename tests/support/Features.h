@@ -29,7 +29,8 @@ struct Store {
     container = document->FindContainer("Store");
   }
 
-  ZEMSpecObject_var Add(const ZEMUnicodeString& name = {}, ZEMSpecObject_var father = {}) const {
+  ZEMSpecObject_var Add(const ZEMUnicodeString& name = {},
+                        const ZEMSpecObject_var& father = {}) const {
     const auto feature =
         FindBuiltInStartUp(kProcessCatalog, "QPFVersionSU")->Instanciate(name, container);
     feature->AddAttribute("Parts", tk_list, tk_component);

@@ -36,20 +36,20 @@ class Schedule : public ::testing::Test {
   }
   ~Schedule() override { ZEMDocumentServices::Remove(*document); }
 
-  Node AddNode(const char* type, const std::string& label, Node father = {}) {
+  Node AddNode(const char* type, const std::string& label, const Node& father = {}) {
     const Node node = ZEMIQPFChildManagement_var(father ? father : root)->CreateChild(type);
     node->SetLabel(label);
     return node;
   }
 
-  ZEMIQPFActivity_var Add(const std::string& label, double cycleTime = 1, Node father = {}) {
+  ZEMIQPFActivity_var Add(const std::string& label, double cycleTime = 1, const Node& father = {}) {
     const ZEMIQPFActivity_var activity = AddNode("PhysicalActivity", label, father);
     activity->SetSpecifiedCycleTime(cycleTime);
     return activity;
   }
 
   /// The "Start" or the "Stop" of a father, which is labelled so.
-  Node Boundary(const char* type, Node father = {}) {
+  Node Boundary(const char* type, const Node& father = {}) {
     const ZEMIQPFChildManagement_var children = father ? father : root;
     const Node node = Take(children->GetChildren(type)).FirstOrEmpty();
     (node ? node : children->CreateChild(type))->SetLabel(type);
@@ -108,7 +108,7 @@ class Schedule : public ::testing::Test {
     root = RootActivityOf(document);
     const auto tell = [this](const ZEMQPFActivityNotification& notification) {
       std::string text = std::to_string(notification.GetNotificationKind());
-      for (const Node node : {notification.GetFather(), notification.GetSon()}) {
+      for (const Node& node : {Node(notification.GetFather()), Node(notification.GetSon())}) {
         if (node) text += " " + node->GetLabel().str();
         if (Answers<ZEMIQPFDynamicActivity>(node)) text += "'";
       }

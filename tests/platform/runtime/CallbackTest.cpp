@@ -9,7 +9,8 @@ namespace {
 class Callbacks : public testing::Test {
  protected:
   /// Subscribes a listener that notes its letter and then does `action`.
-  ZEMCallback Listen(char letter, std::function<void()> action = {}, ObjectRef subscriber = {}) {
+  ZEMCallback Listen(char letter, const std::function<void()>& action = {},
+                     ObjectRef subscriber = {}) {
     return manager->AddCallback(subscriber, "Event", [=, this](const ZEMCallbackCall&) {
       calls += letter;
       if (action) action();
