@@ -15,6 +15,7 @@ class SessionMapping : public ZEMIActivityDocMapping {
   static bool IsGiven(ObjectRef) { return mode.has_value(); }
 
   HRESULT GetMappingMode(const ZEMIQPFAbstractActivity_var&, int& oMode) override {
+    if (!mode) return E_FAIL;
     oMode = *mode;
     return S_OK;
   }
