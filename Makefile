@@ -38,10 +38,10 @@ check-format:
 	@scripts/install-packages clang-format
 	@clang-format --dry-run --Werror $(SOURCES)
 
-# clang-tidy reads the sources as clang compiles them, so its build folder has no g++ precompiled
-# headers; it is configured only for the list of compile commands.
+# The folder build/lint is configured for its list of compile commands and never built, so it has
+# no precompiled headers. Clang compiles there, so that the fuzz targets are among the sources.
 lint: setup
-	@scripts/install-packages clang-tidy-16
+	@scripts/install-packages clang-16 clang-tidy-16
 	cmake --preset lint
 	run-clang-tidy-16 -p build/lint -quiet -j $(JOBS)
 
