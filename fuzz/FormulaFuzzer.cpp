@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto value = EvaluateExpression(body, inputs);
   const auto other = EvaluateExpression(body, others);
   fuzz::Require(value.has_value() == other.has_value(), "validity does not depend on values");
-  fuzz::Require(!value || value->index() == other->index(), "the type does not depend on values");
+  fuzz::Require(!value || (other && value->index() == other->index()),
+                "the type does not depend on values");
   return 0;
 }
