@@ -174,7 +174,7 @@ TEST_F(Documents, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNew) {
   const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - started);
 
-  std::mt19937 random(8);
+  std::mt19937 random(8);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same moments each run.
   std::uniform_int_distribution<std::int64_t> moment(0, whole.count() * 3 / 2);
   int keptOld = 0;
   int madeNew = 0;
