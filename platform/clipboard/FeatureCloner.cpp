@@ -100,6 +100,7 @@ void FeatureCloner::Relink(ZEMSpecObject& copy) const {
   copy.ForEachOutgoing([&](Edge& edge) {
     if (auto* target = As<ZEMSpecObject>(_associations.IsAssociatedTo(edge.target))) {
       Redirect(edge, *target);
+      // NOLINTNEXTLINE(bugprone-branch-clone): two reasons to drop an edge, each on its own.
     } else if (edge.target && edge.target->_isClipped && !copy._isClipped) {
       dropped.push_back(&edge);
     } else if (!edge.target && NamesOwnDocument(edge) && !ZEMSpecObject::ResolveLink(edge)) {
