@@ -60,8 +60,8 @@ class ZEMELifeCycleObject_Activity : public ZEMSpecLifeCycleObjectExt {
 
     const ObjectList entries = activity->GetCfgFather();
     // An activity that is shown under several fathers stays, and stays in a process: the father
-    // that asked for its removal has already let go of it. Only where they all show it is known
-    // to be that process.
+    // that asked for its removal has let go of it, and takes it back unless it finds a place
+    // here. Only where they all show it is known to be that process.
     if (entries.Size() == 1) RemoveObject(entries[1]);
     if (entries.Size() > 1 && !activity->Father() && InOneProcess(ShowingFathers(*activity))) {
       StayInAShowingProcess(*activity);

@@ -42,7 +42,8 @@ class ZEMISpecObject : public ZEMBaseUnknown {
                                         Instantiation kind = Instantiation::Instance) = 0;
 
   /// Detaches a component and then calls its LifeCycleObject::remove, which so finds no father. A
-  /// feature that one of the components shows is only asked to remove itself.
+  /// feature that one of the components shows is only asked to remove itself. A component that its
+  /// life cycle keeps, and that found no other owner, is back in its place.
   virtual void Remove(const ZEMBaseUnknown_var& component, int closing = 0) = 0;
 
   /// 0 for success.

@@ -100,14 +100,40 @@ void ZEMSpecObject::Detach() {
 void ZEMSpecObject::Remove(const ZEMBaseUnknown_var& component, int closing) {
   const ZEMSpecObject_var feature = component;
   if (!feature || feature->_isBuiltIn) return;
+  // Where the component was, so that one that its life cycle keeps gets its place back.
+  AttributeId attribute = 0;
+  int position = 0;
   if (feature->Father() == this) {
+    attribute = feature->_owner->attribute;
+    if (Held<EdgeList>(LocalValue(attribute))) {
+      for (const Edge* edge = feature->_owner; edge; edge = edge->previous) ++position;
+    }
     feature->Detach();
   } else {
     const ObjectList entries = feature->GetCfgFather();
     const auto isOwn = [this](const auto& entry) { return FatherOf(entry) == this; };
     if (std::ranges::none_of(entries, isOwn)) return;
   }
-  if (!feature->_isGoing) LifeCycleObject_var(feature)->remove(closing);
+  if (feature->_isGoing) return;
+  const ZEMSpecObject_var self = this;
+  LifeCycleObject_var(feature)->remove(closing);
+  if (attribute && feature->_container && !feature->_isGoing && !feature->_owner && _container &&
+      !_isGoing && !IsOrIsBelow(*feature)) {
+    Readopt(*feature, attribute, position);
+  }
+}
+
+void ZEMSpecObject::Readopt(ZEMSpecObject& component, AttributeId attribute, int position) {
+  auto edge = NewEdge(attribute, &component);
+  Edge* owner = edge.get();
+  if (position == 0) {
+    Store(attribute, std::move(edge));
+  } else {
+    EdgeList& list = EditList(attribute);
+    list.Insert(std::move(edge), list.At(position));
+  }
+  component._owner = owner;
+  Touch();
 }
 
 void ZEMSpecObject::RemoveComponents(int closing) {

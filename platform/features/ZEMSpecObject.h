@@ -341,6 +341,9 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
   ZEMSpecObject* FirstComponent() const;
   void RemoveComponents(int closing);
+  /// Puts a component back where `Remove` took it from: at `position` of the list, or as the value
+  /// when 0. Nothing is announced: to those who watch it, it never left.
+  void Readopt(ZEMSpecObject& component, AttributeId attribute, int position);
   void Delete();
 
   const FeatureType* _type;

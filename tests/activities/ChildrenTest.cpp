@@ -128,6 +128,26 @@ TEST_F(ChildrenTest, ASharedChildThatOneFatherRemovesStaysInItsProcess) {
   EXPECT_THAT(Told(), testing::Contains(2));
 }
 
+TEST_F(ChildrenTest, ASharedChildThatAFatherOfAnotherProcessLetsGoOfKeepsItsOwner) {
+  const ZEMIQPFProcessContainer_var processes = ZEMSpecGetObjectDocument(root)->GetRootContainer();
+  const ZEMBaseUnknown_var other = processes->CreateProcess("");
+  const auto own = Add("Own");
+  Add("Next");
+  // Shown there, it is taken into that process.
+  Tree(other)->AddChild(own);
+  const ZEMBaseUnknown_var owner = FatherOf(own);
+  ASSERT_TRUE(owner);
+
+  Tree(other)->RemoveAllChildren();
+  ASSERT_TRUE(IsAlive(own));
+  EXPECT_EQ(FatherOf(own), owner);
+  EXPECT_THAT(Children(root, kPhysical), ElementsAre("Own", "Next"));
+  // What happens below it reaches its process.
+  Listen(other);
+  Add("Below", own);
+  EXPECT_THAT(Told(), testing::Contains(2));
+}
+
 TEST_F(ChildrenTest, TheNeighboursOfASharedChildDoNotBecomeChildrenOfItsOtherFather) {
   const auto shared = Add("S"), father = Add("F");
   Link(shared, father);
