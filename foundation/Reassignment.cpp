@@ -122,25 +122,36 @@ HRESULT UpdateResourceAsItemLinks(const ZEMBaseUnknown_var& activity, const Obje
   return S_OK;
 }
 
+namespace {
+
+/// Replaces each former resource by its successor, under every link type that the former had. When
+/// one cannot be added, it and those after it keep their former resource.
+HRESULT Replace(ZEMIQPFResourceManagement& resources, const Replacements& replacements) {
+  const auto links = LinksTo(replacements, resources);
+  for (const auto& [former, successor] : replacements) {
+    resources.RemoveResource(former, ZEMIQPFResourceManagement::AllLinkTypes);
+  }
+  HRESULT result = S_OK;
+  for (const auto& [replacement, type] : links) {
+    if (SUCCEEDED(result)) result = resources.AddResource(replacement.successor, type, true);
+    if (FAILED(result)) resources.AddResource(replacement.former, type, false);
+  }
+  return result;
+}
+
+}  // namespace
+
 HRESULT UpdateLinks(const ZEMBaseUnknown_var& activity, const ObjectList& oldObjects,
                     const ObjectList& newObjects) {
   auto* resources = As<ZEMIQPFResourceManagement>(activity);
   if (!resources) return E_FAIL;
-  constexpr LinkType kAll = ZEMIQPFResourceManagement::AllLinkTypes;
-  ObjectList assigned = Take(resources->GetResources(ZEMQPFUnicodes::Resource, kAll));
+  ObjectList assigned = Take(
+      resources->GetResources(ZEMQPFUnicodes::Resource, ZEMIQPFResourceManagement::AllLinkTypes));
   assigned.RemoveDuplicates();
   const auto replacements = Match(assigned, oldObjects, newObjects);
   if (!replacements) return E_INVALIDARG;
   if (replacements->empty()) return E_FAIL;
-
-  const auto links = LinksTo(*replacements, *resources);
-  for (const auto& [former, successor] : *replacements) resources->RemoveResource(former, kAll);
-  HRESULT result = S_OK;
-  for (const auto& [replacement, type] : links) {
-    if (SUCCEEDED(result)) result = resources->AddResource(replacement.successor, type, true);
-    if (FAILED(result)) resources->AddResource(replacement.former, type, false);
-  }
-  return result;
+  return Replace(*resources, *replacements);
 }
 
 HRESULT ReassignResources(const ZEMBaseUnknown_var& activity, const ObjectList& oldObjects,
