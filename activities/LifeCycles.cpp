@@ -40,9 +40,10 @@ bool StayInAShowingProcess(ZEMSpecObject& activity) {
 }
 
 bool InOneProcess(const ObjectList& activities) {
-  return std::ranges::all_of(activities, [&activities](const ZEMSpecObject_var& each) {
-    return &ProcessOf(*each) == &ProcessOf(FeatureOf(activities[1]));
-  });
+  if (activities.empty()) return true;
+  const ZEMSpecObject* first = &ProcessOf(FeatureOf(activities[1]));
+  return std::ranges::all_of(
+      activities, [first](const ZEMSpecObject_var& each) { return &ProcessOf(*each) == first; });
 }
 
 }  // namespace

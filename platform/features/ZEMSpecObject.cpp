@@ -102,12 +102,12 @@ void ZEMSpecObject::Remove(const ZEMBaseUnknown_var& component, int closing) {
   if (!feature || feature->_isBuiltIn) return;
   // Where the component was, so that one that its life cycle keeps gets its place back.
   AttributeId attribute = 0;
-  int position = 0;
+  bool inList = false;
+  ZEMSpecObject_var follower;
   if (feature->Father() == this) {
     attribute = feature->_owner->attribute;
-    if (Held<EdgeList>(LocalValue(attribute))) {
-      for (const Edge* edge = feature->_owner; edge; edge = edge->previous) ++position;
-    }
+    inList = Held<EdgeList>(LocalValue(attribute)) != nullptr;
+    if (const Edge* next = feature->_owner->next) follower = next->target;
     feature->Detach();
   } else {
     const ObjectList entries = feature->GetCfgFather();
@@ -119,18 +119,18 @@ void ZEMSpecObject::Remove(const ZEMBaseUnknown_var& component, int closing) {
   LifeCycleObject_var(feature)->remove(closing);
   if (attribute && feature->_container && !feature->_isGoing && !feature->_owner && _container &&
       !_isGoing && !IsOrIsBelow(*feature)) {
-    Readopt(*feature, attribute, position);
+    Readopt(*feature, attribute, inList, follower.get());
   }
 }
 
-void ZEMSpecObject::Readopt(ZEMSpecObject& component, AttributeId attribute, int position) {
+void ZEMSpecObject::Readopt(ZEMSpecObject& component, AttributeId attribute, bool inList,
+                            const ZEMSpecObject* follower) {
   auto edge = NewEdge(attribute, &component);
   Edge* owner = edge.get();
-  if (position == 0) {
-    Store(attribute, std::move(edge));
+  if (inList) {
+    EditList(attribute).Insert(std::move(edge), follower ? FindEdge(attribute, follower) : nullptr);
   } else {
-    EdgeList& list = EditList(attribute);
-    list.Insert(std::move(edge), list.At(position));
+    Store(attribute, std::move(edge));
   }
   component._owner = owner;
   Touch();

@@ -341,9 +341,11 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
   ZEMSpecObject* FirstComponent() const;
   void RemoveComponents(int closing);
-  /// Puts a component back where `Remove` took it from: at `position` of the list, or as the value
-  /// when 0. Nothing is announced: to those who watch it, it never left.
-  void Readopt(ZEMSpecObject& component, AttributeId attribute, int position);
+  /// Puts a component back where `Remove` took it from: in the list before `follower` (at its end
+  /// when the follower is gone or there was none), or as the value. Nothing is announced: to those
+  /// who watch it, it never left.
+  void Readopt(ZEMSpecObject& component, AttributeId attribute, bool inList,
+               const ZEMSpecObject* follower);
   void Delete();
 
   const FeatureType* _type;
