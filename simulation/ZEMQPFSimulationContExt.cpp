@@ -87,20 +87,32 @@ ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ObjectRef activity) {
 }
 
 ZEMSpecObject_var ZEMQPFSimulationContExt::InstantiateDynamicActivity(ObjectRef activity) {
-  const ZEMIContainer_var home = HomeOf(activity);
+  return InstantiateDynamicActivity(activity, HomeOf(activity));
+}
+
+ZEMSpecObject_var ZEMQPFSimulationContExt::InstantiateDynamicActivity(
+    ObjectRef activity, const ZEMIContainer_var& home) {
   if (!home) return nullptr;
   static ZEMSpecObject* const startUp = FindBuiltInStartUp(kProcessCatalog, "DynamicActivity");
   const ZEMSpecObject_var dynamic = startUp->Instanciate(LabelOf(activity), home);
-  if (dynamic) dynamic->SetSpecObject(Keys::GetKeyDynamicActivityStaticActivity, activity);
+  if (!dynamic) return nullptr;
+  dynamic->SetSpecObject(Keys::GetKeyDynamicActivityStaticActivity, activity);
+  if (home == Container()) FollowOwnerOf(activity);
   return dynamic;
 }
 
-ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activities) {
+ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activities,
+                                                       bool* isComplete) {
   ObjectList made;
+  if (isComplete) *isComplete = true;
   for (const ZEMBaseUnknown_var& activity : activities) {
-    if (FirstDynamicIn(HomeOf(activity).get(), activity)) continue;
-    if (const ZEMSpecObject_var dynamic = InstantiateDynamicActivity(activity))
+    const ZEMIContainer_var home = HomeOf(activity);
+    if (FirstDynamicIn(home.get(), activity)) continue;
+    if (const ZEMSpecObject_var dynamic = InstantiateDynamicActivity(activity, home)) {
       made.Append(dynamic);
+    } else if (isComplete) {
+      *isComplete = false;
+    }
   }
   return made;
 }
@@ -146,12 +158,12 @@ HRESULT ZEMQPFSimulationContExt::CreateDescendantDynamicActivities(ZEMBaseUnknow
   descendants.RemoveDuplicates();
   ObjectList earlier = DynamicsIn(Container(), activity);
   earlier.AppendAll(DynamicsOfAll(Container(), descendants));
-  ObjectList made;
-  for (const ZEMBaseUnknown_var& descendant : descendants) {
-    if (const auto dynamic = InstantiateDynamicActivity(descendant)) made.Append(dynamic);
-  }
+  // One that is mirrored in the execution of its own process already, say for another father
+  // there, is not mirrored again.
+  bool isComplete = false;
+  const ObjectList made = InstantiateMissing(descendants, &isComplete);
   BuildTimeRelations(made, earlier);
-  return made.Size() == descendants.Size() ? S_OK : E_FAIL;
+  return isComplete ? S_OK : E_FAIL;
 }
 
 HRESULT ZEMQPFSimulationContExt::RemoveDynamicActivity(ZEMBaseUnknown* dynamicActivity) {

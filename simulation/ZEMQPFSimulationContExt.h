@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <vector>
+
 #include "foundation/ZEMQPFActivityNotification.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
 #include "foundation/interfaces/ZEMIQPFInternalProcessCont.h"
@@ -44,8 +46,9 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   ZEMIContainer_var HomeOf(ObjectRef activity);
   /// A new dynamic activity without relations, or empty.
   ZEMSpecObject_var InstantiateDynamicActivity(ObjectRef activity);
-  /// One for each of the activities that has none.
-  ObjectList InstantiateMissing(const ObjectList& activities);
+  ZEMSpecObject_var InstantiateDynamicActivity(ObjectRef activity, const ZEMIContainer_var& home);
+  /// One for each of the activities that has none; `isComplete` tells whether each has one now.
+  ObjectList InstantiateMissing(const ObjectList& activities, bool* isComplete = nullptr);
 
   /// Wires one dynamic activity, computes its times and announces it.
   static void BuildTimeRelations(ObjectRef dynamic);
@@ -53,16 +56,28 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   static void BuildTimeRelations(const ObjectList& dynamics, const ObjectList& others);
 
   void Synchronize(ObjectRef root);
+  /// Listens to the process that owns the activity, when that is another: the edits below an
+  /// activity are announced to its owner's process alone.
+  void FollowOwnerOf(ObjectRef activity);
   void OnProcessChange(const ZEMCallbackCall& call);
+  /// Whether a change announced to another process touches what this execution mirrors.
+  bool IsMirrored(const ZEMQPFActivityNotification& notification) const;
   void OnInserted(ObjectRef inserted);
   void OnActivityLeaving(ObjectRef father, ObjectRef activity);
   void OnFlowCreated(ZEMIQPFControlFlow& flow);
   /// The flows from these control outputs to `target` are about to go.
   void OnFlowsLeaving(ObjectRef target, const ObjectList& outputs);
 
+  struct Subscription {
+    Weak<ZEMIQPFActivityModificationEvents> process;
+    ZEMCallback callbackId = 0;
+  };
+
   /// Where the subscription is; empty without one.
   Weak<ZEMIQPFActivityModificationEvents> _process;
   ZEMCallback _callbackId = 0;
+  /// Those to the other processes that own activities mirrored here.
+  std::vector<Subscription> _owners;
   bool _isSubscribing = false;
 };
 

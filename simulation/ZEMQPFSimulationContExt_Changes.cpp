@@ -1,5 +1,7 @@
 // How an execution follows the edits of its process.
 
+#include <algorithm>
+
 #include "foundation/ActivityTree.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMQPFStrings.h"
@@ -96,6 +98,9 @@ HRESULT ZEMQPFSimulationContExt::Subscribe() {
   _callbackId = AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
                             &ZEMQPFSimulationContExt::OnProcessChange);
   _process = Weak<ZEMIQPFActivityModificationEvents>(root);
+  for (const auto& dynamic : Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
+    FollowOwnerOf(StaticActivityOf(dynamic));
+  }
   return S_OK;
 }
 
@@ -103,6 +108,26 @@ void ZEMQPFSimulationContExt::Unsubscribe() {
   if (const auto root = std::exchange(_process, {}).Lock()) {
     root->GetDispatcher()->RemoveCallback(_callbackId);
   }
+  for (const Subscription& each : std::exchange(_owners, {})) {
+    if (const auto owner = each.process.Lock())
+      owner->GetDispatcher()->RemoveCallback(each.callbackId);
+  }
+}
+
+void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
+  auto* known = As<ZEMIQPFAbstractActivity>(activity);
+  const auto process = _process.Lock();
+  if (!known || !process) return;
+  const ZEMIQPFActivityModificationEvents_var owner = known->GetActivityRoot();
+  if (!owner || owner == process) return;
+  std::erase_if(_owners, [](const Subscription& each) { return !each.process; });
+  if (std::ranges::any_of(_owners, [&](const auto& each) { return each.process.Lock() == owner; }))
+    return;
+  ZEMQPFActivityNotificationDispatcher* dispatcher = owner->GetDispatcher();
+  if (!dispatcher) return;
+  _owners.push_back({Weak<ZEMIQPFActivityModificationEvents>(owner),
+                     AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
+                                 &ZEMQPFSimulationContExt::OnProcessChange)});
 }
 
 void ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
@@ -116,7 +141,12 @@ void ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
 
 void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-  if (!notification || call.callback != _callbackId) return;
+  if (!notification) return;
+  if (call.callback != _callbackId) {
+    const bool isFromOwner = std::ranges::any_of(
+        _owners, [&](const Subscription& each) { return each.callbackId == call.callback; });
+    if (!isFromOwner || !IsMirrored(*notification)) return;
+  }
   ZEMBaseUnknown* father = notification->GetFather();
   if (Answers<ZEMIQPFDynamicActivity>(father)) return;
   ZEMBaseUnknown* son = notification->GetSon();
@@ -144,10 +174,37 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   }
 }
 
+bool ZEMQPFSimulationContExt::IsMirrored(const ZEMQPFActivityNotification& notification) const {
+  ZEMBaseUnknown* father = notification.GetFather();
+  ZEMBaseUnknown* son = notification.GetSon();
+  const auto isMirrored = [&](ObjectRef activity) { return FirstDynamicIn(Container(), activity); };
+  switch (notification.GetNotificationKind()) {
+    case QPFActivityInserted: {
+      const ZEMBaseUnknown_var inserted = Shown(father);
+      const auto* feature = As<ZEMSpecObject>(inserted);
+      return feature &&
+             (isMirrored(inserted) || std::ranges::any_of(ShowingFathers(*feature), isMirrored));
+    }
+    case QPFSonModified:
+      if (auto* flow = As<ZEMIQPFControlFlow>(son))
+        return isMirrored(ActivityAt(flow->GetControlInput()));
+      // The father that is told may be the root, when the child entry has gone first.
+      return isMirrored(IsKindOf(son, ZEMQPFStrings::ControlInput) ? father : son);
+    case QPFControlFlowCreated: {
+      auto* flow = As<ZEMIQPFControlFlow>(son);
+      return flow && isMirrored(ActivityAt(flow->GetControlInput()));
+    }
+    default:
+      return isMirrored(father);
+  }
+}
+
 void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   if (!IsKindOf(inserted, ZEMQPFStrings::Activity)) return;
-  // One that is mirrored already has gained a father.
-  for (const ZEMBaseUnknown_var& dynamic : DynamicsIn(Container(), inserted)) FollowFather(dynamic);
+  // One that is mirrored already has gained a father, and may have gone to another process.
+  const ObjectList mirrors = DynamicsIn(Container(), inserted);
+  for (const ZEMBaseUnknown_var& dynamic : mirrors) FollowFather(dynamic);
+  if (!mirrors.empty()) FollowOwnerOf(inserted);
   for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(WithProductNodes(inserted))) {
     BuildTimeRelations(dynamic);
   }

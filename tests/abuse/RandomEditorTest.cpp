@@ -146,11 +146,9 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     return root ? Adopt(root->FindExecution(kLive)) : ZEMIQPFExecution_var();
   }
 
-  /// Unless a loop leaves them to the order of evaluation. A process that shows an activity of
-  /// another is not told of the edits below it, and its executions do not follow them.
+  /// Unless a loop leaves them to the order of evaluation.
   bool HasComparableTimes() {
-    const ObjectList activities = Members<ZEMIQPFAbstractActivity>(Document());
-    return !HasCycle(activities, Successors) && std::ranges::none_of(activities, IsShownElsewhere);
+    return !HasCycle(Members<ZEMIQPFAbstractActivity>(Document()), Successors);
   }
 
   void CheckTimes() {

@@ -96,19 +96,6 @@ inline ObjectList ResourcesOf(ObjectRef activity) {
                         : nullptr);
 }
 
-/// Whether a process shows it that does not own it. Such a process is not told of the edits below
-/// the activity, and its executions do not follow them.
-inline bool IsShownElsewhere(ObjectRef activity) {
-  const ZEMSpecObject* owner = FatherOf(activity);
-  for (const ZEMBaseUnknown_var& entry : FeatureOf(activity).GetCfgFather()) {
-    ZEMSpecObject* father = FatherOf(entry);
-    const ZEMSpecObject* process =
-        father ? father->FirstPointing(Keys::GetKeyPhysicalActivityAggregated) : nullptr;
-    if ((process ? process : father) != owner) return true;
-  }
-  return false;
-}
-
 inline bool HasCycle(const ObjectList& activities, Relation relation) {
   std::map<ZEMSpecObject*, bool> isOnPath;
   const auto leadsBack = [&](const auto& self, ObjectRef activity) -> bool {

@@ -171,6 +171,56 @@ TEST_F(Times, AFreshExecutionMirrorsAnActivityOnceHoweverManyFathersShowIt) {
               ElementsAre(1, 1, 1));
 }
 
+TEST_F(Times, AnActivityMirroredInItsOwnProcessIsNotMirroredThereAgainForAnother) {
+  a = Add("A", 1), b = Add("B", 1);
+  const auto shared = Add("S", 9, a);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(shared));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(b)->AddChild(shared));
+  Execute();
+  ZEMIQPFExecution_var otherExecution;
+  ASSERT_EQ(
+      ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(otherExecution), true, nullptr),
+      S_OK);
+  EXPECT_EQ(Dynamics(shared).Size(), 1);
+}
+
+TEST_F(Times, AnExecutionFollowsTheEditsBelowActivitiesThatAnotherProcessTookIn) {
+  a = Add("A", 1);
+  const auto early = Add("Early", 9, a), late = Add("Late", 8, a);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const ZEMIQPFChildManagement_var taker = Add("T", 2, other);
+  ASSERT_TRUE(taker->AddChild(early));
+  Execute();
+  ASSERT_TRUE(taker->AddChild(late));
+  const auto inner = Add("Inner", 7, early), innermost = Add("Innermost", 3, inner);
+  Add("Later", 6, late);
+  Add("Elsewhere", 5, taker);
+  const auto expectFreshTimes = [&] {
+    ZEMIQPFExecution_var fresh;
+    ZEMIQPFExecutionMgt_var(root)->CreateExecution(u"fresh", Out(fresh), true, nullptr);
+    const auto times = [](const ZEMIContainer_var& execution) {
+      std::map<std::string, std::pair<double, double>> byLabel;
+      for (const ZEMIQPFDynamicActivity_var dynamic :
+           execution->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
+        byLabel[dynamic->GetStaticActivity()->GetLabel().str()] = {dynamic->GetBeginningValue(),
+                                                                   dynamic->GetCycleTimeValue()};
+      }
+      return byLabel;
+    };
+    EXPECT_EQ(times(execution), times(fresh));
+    ZEMIQPFExecutionMgt_var(root)->RemoveExecution(fresh.get());
+  };
+  EXPECT_EQ(Dynamics(innermost).Size(), 1);
+  expectFreshTimes();
+  inner->SetSpecifiedCycleTime(4);
+  RemoveObject(innermost);
+  expectFreshTimes();
+  EXPECT_EQ(CycleTime(early), 4);
+  RemoveObject(inner);
+  expectFreshTimes();
+}
+
 TEST_F(Times, AFlowThatGoesWithTheFatherHoldingItLeavesTheTimes) {
   a = Add("A", 1);
   const auto shared = Add("S", 2, a);
