@@ -75,6 +75,7 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
 
   /// Where the subscription is; empty without one.
   Weak<ZEMIQPFActivityModificationEvents> _process;
+  const ZEMSpecObject* _root = nullptr;
   ZEMCallback _callbackId = 0;
   /// Those to the other processes that own activities mirrored here.
   std::vector<Subscription> _owners;

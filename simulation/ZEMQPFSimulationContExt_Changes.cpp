@@ -98,6 +98,7 @@ HRESULT ZEMQPFSimulationContExt::Subscribe() {
   _callbackId = AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
                             &ZEMQPFSimulationContExt::OnProcessChange);
   _process = Weak<ZEMIQPFActivityModificationEvents>(root);
+  _root = As<ZEMSpecObject>(root);
   for (const auto& dynamic : Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
     FollowOwnerOf(StaticActivityOf(dynamic));
   }
@@ -115,13 +116,15 @@ void ZEMQPFSimulationContExt::Unsubscribe() {
 }
 
 void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
-  auto* known = As<ZEMIQPFAbstractActivity>(activity);
-  const auto process = _process.Lock();
-  if (!known || !process) return;
-  const ZEMIQPFActivityModificationEvents_var owner = known->GetActivityRoot();
-  if (!owner || owner == process) return;
+  auto* feature = As<ZEMSpecObject>(activity);
+  // While the subscription lasts, its root is there to be told apart.
+  if (!feature || !_process) return;
+  ZEMSpecObject& root = RootOf(*feature);
+  if (&root == _root) return;
+  const ZEMIQPFActivityModificationEvents_var owner = &root;
   std::erase_if(_owners, [](const Subscription& each) { return !each.process; });
-  if (std::ranges::any_of(_owners, [&](const auto& each) { return each.process.Lock() == owner; }))
+  if (!owner ||
+      std::ranges::any_of(_owners, [&](const auto& each) { return each.process.Lock() == owner; }))
     return;
   ZEMQPFActivityNotificationDispatcher* dispatcher = owner->GetDispatcher();
   if (!dispatcher) return;
