@@ -1,10 +1,6 @@
 // The environment switches of activities. Most are read once, by the first activity that needs
 // them, so their effect is seen in a process of its own.
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
@@ -61,27 +57,6 @@ Decided Observe(const ZEMIQPFActivity_var& root, const std::string& libraryPath)
   return {start, robot, speed};
 }
 
-/// Observes in a new document, and says what it saw.
-int ObserveAndTell() {
-  const TemporaryDirectory directory;
-  const ZEMIQPFActivity_var root = NewProcess("R");
-  const Decided decided = Observe(root, directory.Path("Shop.act"));
-  ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(root));
-  std::fprintf(stderr, "start %d, partner %d, period %d\n", decided.startBesideANamesake,
-               decided.partnersActionIsBasic, decided.parameterFoundBeforeItsPeriod);
-  return 0;
-}
-
-/// Ends the process of a death test at once, since leak checks would end it only after the exit
-/// code is given, and takes along the settings directory that its main made.
-[[noreturn]] void EndChild(int status) {
-  if (const char* settings = std::getenv("XDG_CONFIG_HOME")) {
-    std::error_code ignored;
-    std::filesystem::remove_all(settings, ignored);
-  }
-  std::_Exit(status);
-}
-
 using SwitchesTest = Plan;
 
 TEST_F(SwitchesTest, UnsetTheyKeepTheStrictRules) {
@@ -91,13 +66,16 @@ TEST_F(SwitchesTest, UnsetTheyKeepTheStrictRules) {
   EXPECT_FALSE(decided.parameterFoundBeforeItsPeriod);
 }
 
-TEST(Switches, SetBeforeTheFirstActivityTheyRelaxTheRules) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(SwitchesTest, SetBeforeTheFirstActivityTheyRelaxTheRules) {
   const ScopedEnvironment rollback("KRZ_ROLLBACK_IR1192510", "TRUE");
   const ScopedEnvironment partner("KRZ_PMD_ALLOW_VORKA_TYPE", "1");
   const ScopedEnvironment truncate("KRZ_TRUNCATE_ATTRIBUTE_PERIOD", "1");
-  EXPECT_EXIT(EndChild(ObserveAndTell()), testing::ExitedWithCode(0),
-              "start 1, partner 1, period 1");
+  InNewProcess([this] {
+    const Decided decided = Observe(root, directory.Path("Shop.act"));
+    EXPECT_TRUE(decided.startBesideANamesake);
+    EXPECT_TRUE(decided.partnersActionIsBasic);
+    EXPECT_TRUE(decided.parameterFoundBeforeItsPeriod);
+  });
 }
 
 TEST_F(SwitchesTest, PrivateChildrenAreShownUnlessTheSwitchIsOnAtTheCall) {

@@ -5,13 +5,15 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zenthra::test {
 
-/// A new directory that is removed with everything in it.
+/// A new directory that is removed with everything in it, also where a new process of the test
+/// program (see InNewProcess) ends without destroying it.
 class TemporaryDirectory {
  public:
   TemporaryDirectory();
@@ -28,6 +30,13 @@ class TemporaryDirectory {
  private:
   std::string _path;
 };
+
+/// Runs `body` in a new process of the test program, which has decided nothing yet of what the
+/// library decides once a process, as the switches that it reads once. That process inherits the
+/// environment as it is at the call, and runs the test again from its start, fixture included, up
+/// to the call, and then the body; so what comes before the call is done twice. The body's failures
+/// and leaks, an exception or a crash fail the test.
+void InNewProcess(const std::function<void()>& body);
 
 /// The content of a file, which must exist.
 std::string ContentOf(const std::string& path);
