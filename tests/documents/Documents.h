@@ -16,6 +16,7 @@
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/runtime/HostObserver.h"
+#include "platform/runtime/ZEMObject.h"
 #include "tests/support/Features.h"
 #include "tests/support/Notifications.h"
 #include "tests/support/Sandbox.h"
@@ -60,12 +61,15 @@ class ProcessDocument : public testing::Test {
     Open();
   }
 
-  /// From now on records what `root` is told, as "root: kind father son", with "x" before the kind
-  /// of an extended notification. A container is named by its type.
+  /// Until the test ends, records what `root` is told, as "root: kind father son", with "x" before
+  /// the kind of an extended notification. A container is named by its type.
   void Listen(ObjectRef root) {
-    test::Listen(root, [this, name = NameOf(root)](const ZEMQPFActivityNotification& notification) {
-      _heard.push_back(name + ": " + Describe(notification));
-    });
+    test::Listen(
+        root,
+        [this, name = NameOf(root)](const ZEMQPFActivityNotification& notification) {
+          _heard.push_back(name + ": " + Describe(notification));
+        },
+        _listener);
   }
   std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
 
@@ -97,6 +101,8 @@ class ProcessDocument : public testing::Test {
   }
 
   std::vector<std::string> _heard;
+  /// Subscribes in the test's name: the types of all libraries share a dispatcher that outlives it.
+  const ZEMBaseUnknown_var _listener = Make<ZEMObject>("Listener");
 };
 
 }  // namespace zenthra::test
