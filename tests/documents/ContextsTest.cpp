@@ -156,20 +156,22 @@ TEST_F(Contexts, OneOfSeveralEqualEntriesGoesAtATimeUnlessTheSwitchIsSet) {
 
 TEST_F(Contexts, ACopiedResourceIsSmartAndTellsTheExitsOfItsParts) {
   const ScopedEnvironment never("KRZ_PMD_SMART_SYNC", "0");
-  ZEMPrdSettings::SetCacheOn(true);
-  const ZEMIQPFProcessContainer_var other = NewDocument("Process")->GetRootContainer();
-  ObjectList smart;
-  ObserveHost("MakeSoftAssemblyWithSmartSynchroForProcess", smart);
-  other->AddResources(NewProduct("Robot", {"Arm"}));
-  const ZEMIProduct_var robot = Take(other->GetResources())[1];
-  const ZEMSpecObject_var exit =
-      FeatureOf(robot->ListChildren()[1])
-          .AddExtension(*FindBuiltInStartUp(kProcessCatalog, "QPFPosition"), other);
+  InNewProcess([this] {
+    ZEMPrdSettings::SetCacheOn(true);
+    const ZEMIQPFProcessContainer_var other = NewDocument("Process")->GetRootContainer();
+    ObjectList smart;
+    ObserveHost("MakeSoftAssemblyWithSmartSynchroForProcess", smart);
+    other->AddResources(NewProduct("Robot", {"Arm"}));
+    const ZEMIProduct_var robot = Take(other->GetResources())[1];
+    const ZEMSpecObject_var exit =
+        FeatureOf(robot->ListChildren()[1])
+            .AddExtension(*FindBuiltInStartUp(kProcessCatalog, "QPFPosition"), other);
 
-  ZEMIQPFProcContCCP_var(Processes())->AddCopiedResources(robot);
-  EXPECT_EQ(smart, Resources());
-  EXPECT_EQ(ZEMIProduct_var(Resources()[1])->ListChildren()[1],
-            exit->GetSpecObject(Keys::GetKeyQPFPositionComponent));
+    ZEMIQPFProcContCCP_var(Processes())->AddCopiedResources(robot);
+    EXPECT_EQ(smart, Resources());
+    EXPECT_EQ(ZEMIProduct_var(Resources()[1])->ListChildren()[1],
+              exit->GetSpecObject(Keys::GetKeyQPFPositionComponent));
+  });
 }
 
 class SynchronisedContexts : public Contexts {
@@ -178,18 +180,20 @@ class SynchronisedContexts : public Contexts {
 };
 
 TEST_F(SynchronisedContexts, AreSmartWhateverTheCacheAndRefreshedWhenLoaded) {
-  ZEMPrdSettings::SetCacheOn(false);
-  const ZEMIProduct_var part = NewProduct("Part");
-  const ZEMIProduct_var robot = NewProduct("Robot");
-  ObjectList smart, refreshed;
-  ObserveHost("MakeSoftAssemblyWithSmartSynchroForProcess", smart);
-  Processes()->AddProducts(part);
-  Processes()->AddResources(robot);
-  EXPECT_THAT(smart, ElementsAre(Products()[1], Resources()[1]));
+  InNewProcess([this] {
+    ZEMPrdSettings::SetCacheOn(false);
+    const ZEMIProduct_var part = NewProduct("Part");
+    const ZEMIProduct_var robot = NewProduct("Robot");
+    ObjectList smart, refreshed;
+    ObserveHost("MakeSoftAssemblyWithSmartSynchroForProcess", smart);
+    Processes()->AddProducts(part);
+    Processes()->AddResources(robot);
+    EXPECT_THAT(smart, ElementsAre(Products()[1], Resources()[1]));
 
-  ObserveHost("RefreshComponents", refreshed);
-  Reopen();
-  EXPECT_THAT(refreshed, ElementsAre(part, robot));
+    ObserveHost("RefreshComponents", refreshed);
+    Reopen();
+    EXPECT_THAT(refreshed, ElementsAre(part, robot));
+  });
 }
 
 TEST_F(Contexts, ImportedFilesShareOneHolderAndAFailureIsReported) {

@@ -61,6 +61,11 @@ std::string InputErrorOf(const std::function<void()>& action) {
 
 class Libraries : public ProcessDocument {
  protected:
+  void TearDown() override {
+    Config()->SetListOfLibraries({});
+    ProcessDocument::TearDown();
+  }
+
   ZEMIContainer_var NewLibrary(const char* file, const TextList& types = {}) const {
     const ZEMIContainer_var library = NewDocument("act")->GetRootContainer();
     for (const ZEMUnicodeString& type : types) Define(library, type);
@@ -72,9 +77,11 @@ class Libraries : public ProcessDocument {
   void StartWith(const TextList& files) {
     TextList paths;
     for (const ZEMUnicodeString& file : files) paths.Append(directory.Path(file));
-    ZEMIQPFConfig_var(ZEMSession::GetPtrSession())->SetListOfLibraries(paths);
+    Config()->SetListOfLibraries(paths);
     document = NewDocument("ZEMProcess");
   }
+
+  static ZEMIQPFConfig_var Config() { return ZEMSession::GetPtrSession(); }
 
   static ZEMIContainer* HomeOfType(const ZEMIQPFActivity_var& activity) {
     return ContainerOf(FeatureOf(activity).Reference());
@@ -268,11 +275,13 @@ class LibrariesFirst : public Libraries {
 };
 
 TEST_F(LibrariesFirst, HoldOverTheCatalogThatTheCallerNames) {
-  const ZEMIContainer_var loaded = NewLibrary("Lib.act", {"Drill"});
-  NewLibrary("Named.feat", {"Drill"});
-  StartWith({"Lib.act"});
-  const std::string named = directory.Path("Named.feat");
-  EXPECT_EQ(loaded, HomeOfType(Factory()->CreateActivity("Drill", {}, {}, named)));
+  InNewProcess([this] {
+    const ZEMIContainer_var loaded = NewLibrary("Lib.act", {"Drill"});
+    NewLibrary("Named.feat", {"Drill"});
+    StartWith({"Lib.act"});
+    const std::string named = directory.Path("Named.feat");
+    EXPECT_EQ(loaded, HomeOfType(Factory()->CreateActivity("Drill", {}, {}, named)));
+  });
 }
 
 class Pasting : public Libraries {

@@ -124,9 +124,11 @@ TEST_F(ScriptedAssignments, AResourceIsHeldInOneWayAtATime) {
 
 TEST_F(ScriptedAssignments, ASwitchHidesAttachedResources) {
   const ScopedEnvironment hidden("KRZ_DISABLE_VB_GET_ALL_RESOURCES", "1");
-  Call(resources, "AddByAssignmentType", r, 1);
-  Call(resources, "AddByAssignmentType", t, 5);
-  EXPECT_EQ(Count(resources), 1);
+  InNewProcess([this] {
+    Call(resources, "AddByAssignmentType", r, 1);
+    Call(resources, "AddByAssignmentType", t, 5);
+    EXPECT_EQ(Count(resources), 1);
+  });
 }
 
 }  // namespace

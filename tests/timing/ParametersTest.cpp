@@ -104,24 +104,26 @@ TEST_F(Parameters, AppendedOnesAreKeptByPosition) {
 
 TEST_F(Parameters, AreNamedAndFoundAgain) {
   const ScopedEnvironment linkable("KRZ_PMD_Linkable_Parameters", "YES");
-  const auto torque = Append(Add("Fit wheel"), "Torque");
-  const ZEMITechnoLinkableParameters_var links = document;
-  char16_t* given = nullptr;
-  ASSERT_EQ(links->GetObjectName(torque.get(), &given), S_OK);
-  const ZEMUnicodeString name(std::unique_ptr<char16_t[]>(given).get());
-  EXPECT_EQ(name, "`Fit wheel\\Torque`");
-  for (const ZEMUnicodeString& each :
-       TextList{name, "Fit wheel\\Torque", GetDiezele(FeatureOf(torque)),
-                std::to_string(FeatureOf(torque).GetId())}) {
-    EXPECT_EQ(Resolve(links, each), torque) << each;
-  }
-  const Node b = Add("B", 8);
-  EXPECT_EQ(Resolve(links, GetDiezele(FeatureOf(b)) + "newSpecifiedCT")->AsReal(), 8);
+  InNewProcess([this] {
+    const auto torque = Append(Add("Fit wheel"), "Torque");
+    const ZEMITechnoLinkableParameters_var links = document;
+    char16_t* given = nullptr;
+    ASSERT_EQ(links->GetObjectName(torque.get(), &given), S_OK);
+    const ZEMUnicodeString name(std::unique_ptr<char16_t[]>(given).get());
+    EXPECT_EQ(name, "`Fit wheel\\Torque`");
+    for (const ZEMUnicodeString& each :
+         TextList{name, "Fit wheel\\Torque", GetDiezele(FeatureOf(torque)),
+                  std::to_string(FeatureOf(torque).GetId())}) {
+      EXPECT_EQ(Resolve(links, each), torque) << each;
+    }
+    const Node b = Add("B", 8);
+    EXPECT_EQ(Resolve(links, GetDiezele(FeatureOf(b)) + "newSpecifiedCT")->AsReal(), 8);
 
-  torque->Rename("A|B");
-  EXPECT_FALSE(Resolve(links, name));
-  EXPECT_FALSE(Resolve(links, "Fit wheel\\A|B"));
-  EXPECT_EQ(Resolve(links, "`Fit wheel\\A|B`"), torque);
+    torque->Rename("A|B");
+    EXPECT_FALSE(Resolve(links, name));
+    EXPECT_FALSE(Resolve(links, "Fit wheel\\A|B"));
+    EXPECT_EQ(Resolve(links, "`Fit wheel\\A|B`"), torque);
+  });
 }
 
 TEST_F(Parameters, WithoutTheSwitchOnlyAnActivityFindsThemAndOnlyByName) {
