@@ -19,6 +19,7 @@
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
 #include "platform/process_interfaces/ZEMIQPFVEXL.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/ZEMError.h"
 #include "platform/runtime/ZEMObject.h"
 #include "tests/export/ExportFixture.h"
@@ -255,6 +256,9 @@ TEST_F(ExchangeFile, TheScopeChoosesTheRoot) {
       // The lists are not even looked for, and so keep their names.
       {-1, {"PPR", "Item", "A", "B", "C", "Resource", "R"}, {"PPRContext"}},
   };
+  const ScopeExit restoreScope([former = GetZEMVexlSettingCtrl().GetProcessExportScope()] {
+    GetZEMVexlSettingCtrl().SetProcessExportScope(former);
+  });
   for (const auto& [scope, references, disciplines] : cases) {
     GetZEMVexlSettingCtrl().SetProcessExportScope(scope);
     ASSERT_EQ(Export(), S_OK) << scope;
@@ -280,9 +284,12 @@ TEST_F(ExchangeFile, NoLabelBreaksTheFile) {
 }
 
 TEST_F(ExchangeFile, AnErrorLeavesTheModelTheLocaleAndAnEarlierFileAsTheyWere) {
+  const ScopeExit restoreLocale([former = std::string(std::setlocale(LC_NUMERIC, nullptr))] {
+    std::setlocale(LC_NUMERIC, former.c_str());
+  });
   ASSERT_TRUE(std::setlocale(LC_NUMERIC, "C.UTF-8"));
   directory.Write("plan.vexl", "earlier");
-  ContainerSwitch::throws = true;
+  const ScopedValue throws(ContainerSwitch::throws, true);
   EXPECT_THROW(Export(), ErrorPtr<ZEMInternalError>);
   ExpectNoTraceOfTheExport();
   EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
@@ -293,6 +300,10 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenIsAFailureThatTheUserIsShown) {
   ZEMApplicationFrame frame;
   frame.SetMainWindow(Make<ZEMObject>("Window"));
   ZEMApplicationFrame::SetFrame(&frame);
+  const ScopeExit uninstall([] {
+    SetHostObserver({});
+    ZEMApplicationFrame::SetFrame(nullptr);
+  });
   std::vector<std::string> dialogs;
   SetHostObserver([&](const HostRequest& request) {
     if (request.name == "ZEMFmuReporterDialogBox") dialogs.push_back(request.text.str());
@@ -311,8 +322,6 @@ TEST_F(ExchangeFile, AFileThatCannotBeWrittenIsAFailureThatTheUserIsShown) {
   EXPECT_THAT(dialogs, ElementsAre("ReportingPanel"));
   EXPECT_THAT(SessionReporter().GetInfoList()[1]->GetMessage().str(), HasSubstr("plan.vexl"));
   ExpectNoTraceOfTheExport();
-  SetHostObserver({});
-  ZEMApplicationFrame::SetFrame(nullptr);
 }
 
 TEST_F(ExchangeFile, ADocumentIsExportedByItsPathAndLeftOpenOnlyIfItWas) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "platform/exchange/ZEMIReporter.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
@@ -10,8 +11,14 @@
 namespace zenthra::test {
 
 /// The item A, with the components B and C, and the resource R, all defined in the document itself.
+/// The errors that an export reports, and the documents, are gone after the test.
 class ExportFixture : public testing::Test {
  protected:
+  ~ExportFixture() override {
+    SessionReporter().Clear();
+    CloseAllDocuments();
+  }
+
   const TemporaryDirectory directory;
   const ZEMDocument_var document = NewDocument();
   const ZEMIQPFProcessContainer_var container = document->GetRootContainer();

@@ -166,6 +166,16 @@ class ProductDocuments : public ExportFixture {
                               applicative);
   }
 
+  /// What the applications above keep outlives the test.
+  ~ProductDocuments() override {
+    calls.clear();
+    failingCall.clear();
+    mbomNodes.RemoveAll();
+    ScriptedReference::existing = nullptr;
+    ScriptedReference::isFilled = false;
+    MeddlingContainer::answers.clear();
+  }
+
   HRESULT Run(ZEMPcsContext context, bool separateDocuments = false) {
     bool reserved = false;
     manager->SetExportContext(context);
