@@ -5,7 +5,6 @@
 #include "platform/documents/ZEMSession.h"
 #include "platform/process_interfaces/ZEMIAActivity.h"
 #include "tests/support/ScriptTest.h"
-#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
@@ -42,8 +41,6 @@ inline int Count(const IDispatch_var& collection) {
 
 class ScriptedProcess : public ScriptTest {
  protected:
-  ~ScriptedProcess() override { CloseAllDocuments(); }
-
   static IDispatch_var NewProcessDocument() {
     IDispatch_var application;
     ZEMBaseScriptObject().get_Application(Out(application));

@@ -1,4 +1,5 @@
-// A fixture that runs a piece of Lua, and fails the test with the script's error.
+// A fixture that runs a piece of Lua, and fails the test with the script's error. The documents
+// that the scripts open are closed after the test.
 
 #pragma once
 
@@ -7,11 +8,14 @@
 #include "platform/runtime/ZEMError.h"
 #include "platform/scripting/ZEMScriptUtilities.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Session.h"
 
 namespace zenthra::test {
 
 class ScriptTest : public testing::Test {
  protected:
+  ~ScriptTest() override { CloseAllDocuments(); }
+
   /// The script gets a directory of its own as `dir` and the parameters as `...`.
   /// `refused(text, function)` asserts that the function fails with a message that holds the text.
   void Run(const std::string& body, std::vector<VARIANT> parameters = {}) {
