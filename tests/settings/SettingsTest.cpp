@@ -31,6 +31,17 @@ Handle<Interface> Controller(const char* name) {
 SettingsRepository& Repository() { return SettingsRepository::Named("TorvaConfig"); }
 ZEMIQPFConfig_var Facade() { return ZEMSession::GetPtrSession(); }
 
+/// The settings live as long as the process, and in a file. Each test leaves neither: the next
+/// finds the repository loaded from no file, as the first finds it unloaded.
+class Settings : public testing::Test {
+ protected:
+  ~Settings() override {
+    ZEMSysSettingController::SetDumpMode(false);
+    std::filesystem::remove(Repository().GetPath());
+    EXPECT_EQ(Repository().Load(), S_OK);
+  }
+};
+
 /// Records the numbers of the scripting operations that are called.
 struct MethodRecorder : ScriptCallExits {
   MethodRecorder() { CurrentScriptCallExits() = this; }
@@ -43,7 +54,7 @@ struct MethodRecorder : ScriptCallExits {
   std::vector<int> methods;
 };
 
-TEST(Settings, AnUnsetFilterGivesTheFacadeItsDefaultAndAScriptAFailure) {
+TEST_F(Settings, AnUnsetFilterGivesTheFacadeItsDefaultAndAScriptAFailure) {
   const auto facade = Facade();
   EXPECT_THAT((std::vector{facade->GetResourceFilter(), facade->GetAttributeFilter(),
                            facade->GetConnectorFilter(), facade->GetItemFilter(),
@@ -62,7 +73,7 @@ TEST(Settings, AnUnsetFilterGivesTheFacadeItsDefaultAndAScriptAFailure) {
   EXPECT_EQ(std::get<int>(*Repository().Find("ConnectorFilter")), 5);
 }
 
-TEST(Settings, TheLibraryListIsStoredAsOneTextAndAResetEmptiesTheWholeTab) {
+TEST_F(Settings, TheLibraryListIsStoredAsOneTextAndAResetEmptiesTheWholeTab) {
   const auto script = Controller<ZEMIALibTabSettingAtt>(kLibTabSettings);
   MethodRecorder recorder;
   EXPECT_EQ(script->PutListOfLibraryFilePath({{"a.act", 7, "b.act"}, 1}), S_OK);
@@ -83,7 +94,7 @@ TEST(Settings, TheLibraryListIsStoredAsOneTextAndAResetEmptiesTheWholeTab) {
   EXPECT_THAT(read, ElementsAre("kept", "A"));
 }
 
-TEST(Settings, InDumpModeTheLibraryTabResetsOnlyWhatIsNamed) {
+TEST_F(Settings, InDumpModeTheLibraryTabResetsOnlyWhatIsNamed) {
   const auto libraries = Controller<ZEMIQPFLibTabSettingAtt2>(kLibTabSettings);
   libraries->SetProcessIDScript("id.lua");
   libraries->SetIDUniqueSetting(1);
@@ -100,7 +111,7 @@ TEST(Settings, InDumpModeTheLibraryTabResetsOnlyWhatIsNamed) {
   EXPECT_EQ(script, "id.lua");
 }
 
-TEST(Settings, AScriptReadsEmptyValuesWhereThereAreNoneAndLocksWithAnyTruth) {
+TEST_F(Settings, AScriptReadsEmptyValuesWhereThereAreNoneAndLocksWithAnyTruth) {
   const auto script = Controller<ZEMIALibTabSettingAtt>(kLibTabSettings);
   BSTR text = nullptr;
   EXPECT_EQ(script->GetProcessIDScript(text), E_FAIL);
@@ -119,7 +130,7 @@ TEST(Settings, AScriptReadsEmptyValuesWhereThereAreNoneAndLocksWithAnyTruth) {
   }
 }
 
-TEST(Settings, TheTwoDisplayOrdersShareOneLockButNotTheirValues) {
+TEST_F(Settings, TheTwoDisplayOrdersShareOneLockButNotTheirValues) {
   const auto tree = Controller<ZEMIQPFTreeTabSettingAtt2>(kTreeTabSettings);
   tree->SetDisplayOrder(3);
   ZEMSettingInfo info;
@@ -142,7 +153,7 @@ TEST(Settings, TheTwoDisplayOrdersShareOneLockButNotTheirValues) {
   EXPECT_EQ(results[0].ToText() + results[1].ToText(), "UserLocked");
 }
 
-TEST(Settings, ChangesRollBackResetAndSurviveASave) {
+TEST_F(Settings, ChangesRollBackResetAndSurviveASave) {
   const auto verification = Controller<ZEMIAVerifTabSettingAtt>(kVerifTabSettings);
   const auto libraries = Controller<ZEMIQPFLibTabSettingAtt2>(kLibTabSettings);
   const ZEMUnicodeString oddPath = "a \"b\"\\\nc.lua";
@@ -171,20 +182,22 @@ TEST(Settings, ChangesRollBackResetAndSurviveASave) {
   EXPECT_EQ(path, oddPath);
 }
 
-TEST(Settings, ADamagedFileFailsTheFirstRequestAndIsNeverOverwritten) {
-  const std::string path = Repository().GetPath();
-  std::filesystem::create_directories(ZEMSplitPath(path).directory);
-  ASSERT_FALSE(WriteFileAtomically(path, "integer UniqueCheck many\n"));
+TEST_F(Settings, ADamagedFileFailsTheFirstRequestAndIsNeverOverwritten) {
+  InNewProcess([] {
+    const std::string path = Repository().GetPath();
+    std::filesystem::create_directories(ZEMSplitPath(path).directory);
+    ASSERT_FALSE(WriteFileAtomically(path, "integer UniqueCheck many\n"));
 
-  EXPECT_FALSE(ZEMInstantiateComponent(kLibTabSettings));
-  const auto controller = Controller<ZEMISysSettingController>(kLibTabSettings);
-  ASSERT_TRUE(controller);
-  EXPECT_EQ(controller, ZEMInstantiateComponent(kLibTabSettings));
-  EXPECT_TRUE(FAILED(controller->SaveRepository()));
-  EXPECT_EQ(ContentOf(path), "integer UniqueCheck many\n");
+    EXPECT_FALSE(ZEMInstantiateComponent(kLibTabSettings));
+    const auto controller = Controller<ZEMISysSettingController>(kLibTabSettings);
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller, ZEMInstantiateComponent(kLibTabSettings));
+    EXPECT_TRUE(FAILED(controller->SaveRepository()));
+    EXPECT_EQ(ContentOf(path), "integer UniqueCheck many\n");
+  });
 }
 
-TEST(Settings, ASaveThatRunsOutOfSpaceFailsPlainlyAndLeavesTheOldFile) {
+TEST_F(Settings, ASaveThatRunsOutOfSpaceFailsPlainlyAndLeavesTheOldFile) {
   const auto libraries = Controller<ZEMIQPFLibTabSettingAtt2>(kLibTabSettings);
   const auto controller = Controller<ZEMISysSettingController>(kLibTabSettings);
   libraries->SetIDUniqueSetting(1);
