@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Notify.h"
+#include "platform/clipboard/ZEMCCP_Actor.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
@@ -52,7 +53,11 @@ inline ZEMIQPFActivity_var NewProcess(const char* label) {
 class Plan : public testing::Test {
  protected:
   Plan() { Listen(root); }
-  ~Plan() override { ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(root)); }
+  /// What the test copied goes with it.
+  ~Plan() override {
+    ZEMCCP_Actor::Clear();
+    ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(root));
+  }
 
   /// Records what another process of the document announces too.
   void Listen(ObjectRef processRoot) {
