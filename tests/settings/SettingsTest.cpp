@@ -31,8 +31,8 @@ Handle<Interface> Controller(const char* name) {
 SettingsRepository& Repository() { return SettingsRepository::Named("TorvaConfig"); }
 ZEMIQPFConfig_var Facade() { return ZEMSession::GetPtrSession(); }
 
-/// The settings live as long as the process, and in a file. Each test leaves neither: the next
-/// finds the repository loaded from no file, as the first finds it unloaded.
+/// The settings outlive a test, in memory and in their file. Each test leaves neither behind: the
+/// next finds them loaded from no file.
 class Settings : public testing::Test {
  protected:
   ~Settings() override {
