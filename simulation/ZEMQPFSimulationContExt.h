@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <vector>
+#include <unordered_map>
 
 #include "foundation/ZEMQPFActivityNotification.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
@@ -55,13 +55,16 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// The same for many. Their times are computed last, in one wave with those of `others`.
   static void BuildTimeRelations(const ObjectList& dynamics, const ObjectList& others);
 
-  void Synchronize(ObjectRef root);
+  /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
+  ObjectList Synchronize(ObjectRef root);
   /// Listens to the process that owns the activity, when that is another: the edits below an
   /// activity are announced to its owner's process alone.
   void FollowOwnerOf(ObjectRef activity);
   void OnProcessChange(const ZEMCallbackCall& call);
-  /// Whether a change announced to another process touches what this execution mirrors.
+  /// A change announced to another process, of which only what touches the mirrors counts.
+  void OnOwnerChange(const ZEMCallbackCall& call);
   bool IsMirrored(const ZEMQPFActivityNotification& notification) const;
+  void OnChange(const ZEMQPFActivityNotification& notification);
   void OnInserted(ObjectRef inserted);
   void OnActivityLeaving(ObjectRef father, ObjectRef activity);
   void OnFlowCreated(ZEMIQPFControlFlow& flow);
@@ -77,8 +80,8 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   Weak<ZEMIQPFActivityModificationEvents> _process;
   const ZEMSpecObject* _root = nullptr;
   ZEMCallback _callbackId = 0;
-  /// Those to the other processes that own activities mirrored here.
-  std::vector<Subscription> _owners;
+  /// Those to the other processes that own activities mirrored here, by their roots.
+  std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
   bool _isSubscribing = false;
 };
 

@@ -92,16 +92,14 @@ HRESULT ZEMQPFSimulationContExt::Subscribe() {
   const ZEMIQPFActivityModificationEvents_var root = StaticActivityOf(RootDynamicIn(Container()));
   if (!root) return E_FAIL;
   const ScopedValue subscribing(_isSubscribing, true);
-  Synchronize(root);
+  const ObjectList dynamics = Synchronize(root);
   ZEMQPFActivityNotificationDispatcher* dispatcher = root->GetDispatcher();
   if (!dispatcher || !RootDynamicIn(Container())) return E_FAIL;
   _callbackId = AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
                             &ZEMQPFSimulationContExt::OnProcessChange);
   _process = Weak<ZEMIQPFActivityModificationEvents>(root);
   _root = As<ZEMSpecObject>(root);
-  for (const auto& dynamic : Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
-    FollowOwnerOf(StaticActivityOf(dynamic));
-  }
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) FollowOwnerOf(StaticActivityOf(dynamic));
   return S_OK;
 }
 
@@ -109,9 +107,9 @@ void ZEMQPFSimulationContExt::Unsubscribe() {
   if (const auto root = std::exchange(_process, {}).Lock()) {
     root->GetDispatcher()->RemoveCallback(_callbackId);
   }
-  for (const Subscription& each : std::exchange(_owners, {})) {
-    if (const auto owner = each.process.Lock())
-      owner->GetDispatcher()->RemoveCallback(each.callbackId);
+  for (const auto& [root, owner] : std::exchange(_owners, {})) {
+    if (const auto events = owner.process.Lock())
+      events->GetDispatcher()->RemoveCallback(owner.callbackId);
   }
 }
 
@@ -121,41 +119,44 @@ void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
   if (!feature || !_process) return;
   ZEMSpecObject& root = RootOf(*feature);
   if (&root == _root) return;
+  // A process that has gone leaves its entry, which a new one at the same place takes over.
+  Subscription& followed = _owners[&root];
+  if (followed.process) return;
   const ZEMIQPFActivityModificationEvents_var owner = &root;
-  std::erase_if(_owners, [](const Subscription& each) { return !each.process; });
-  if (!owner ||
-      std::ranges::any_of(_owners, [&](const auto& each) { return each.process.Lock() == owner; }))
-    return;
-  ZEMQPFActivityNotificationDispatcher* dispatcher = owner->GetDispatcher();
+  ZEMQPFActivityNotificationDispatcher* dispatcher = owner ? owner->GetDispatcher() : nullptr;
   if (!dispatcher) return;
-  _owners.push_back({Weak<ZEMIQPFActivityModificationEvents>(owner),
-                     AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
-                                 &ZEMQPFSimulationContExt::OnProcessChange)});
+  followed = {Weak<ZEMIQPFActivityModificationEvents>(owner),
+              AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
+                          &ZEMQPFSimulationContExt::OnOwnerChange)};
 }
 
-void ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
+ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
   InstantiateMissing(DescendantsOf(root));
   const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
   for (const ZEMBaseUnknown_var& dynamic : dynamics) {
     if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
   }
   BuildTimeRelations(dynamics, {});
+  return dynamics;
 }
 
 void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-  if (!notification) return;
-  if (call.callback != _callbackId) {
-    const bool isFromOwner = std::ranges::any_of(
-        _owners, [&](const Subscription& each) { return each.callbackId == call.callback; });
-    if (!isFromOwner || !IsMirrored(*notification)) return;
-  }
-  ZEMBaseUnknown* father = notification->GetFather();
+  if (notification && call.callback == _callbackId) OnChange(*notification);
+}
+
+void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
+  const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
+  if (notification && _process && IsMirrored(*notification)) OnChange(*notification);
+}
+
+void ZEMQPFSimulationContExt::OnChange(const ZEMQPFActivityNotification& notification) {
+  ZEMBaseUnknown* father = notification.GetFather();
   if (Answers<ZEMIQPFDynamicActivity>(father)) return;
-  ZEMBaseUnknown* son = notification->GetSon();
+  ZEMBaseUnknown* son = notification.GetSon();
   auto* flow = As<ZEMIQPFControlFlow>(son);
 
-  switch (notification->GetNotificationKind()) {
+  switch (notification.GetNotificationKind()) {
     case QPFLabelModified:
       return NotifyAboutDynamic(QPFLabelModified, FirstDynamicIn(Container(), father));
     case QPFActivityDeleted:
