@@ -146,8 +146,10 @@ int ZEMQPFProcessContCCPExt::BoundaryExtract(ObjectList& ioObjects, const Object
 bool ZEMQPFProcessContCCPExt::MayPaste(ObjectList& ioObjects, const ObjectList& targets) const {
   ioObjects.RemoveIf(IsFilteredOut);
   for (const auto& activity : Answering<ZEMIQPFAbstractActivity>(ioObjects)) {
+    // Only activities of another kind of container are refused. One without a user identifier
+    // tells of no kind.
     const ZEMIContainer* origin = ContainerOf(activity);
-    if (origin && origin->GetUserId() != Container().GetUserId()) {
+    if (origin && !origin->GetUserId().empty() && origin->GetUserId() != Container().GetUserId()) {
       ShowPasteNotAllowed();
       return false;
     }

@@ -100,6 +100,16 @@ void CopyPLMID(const ZEMBaseUnknown_var& entry, const ZEMUnicodeString& identifi
   }
 }
 
+/// Removes the entry that showed the activity where it was. Its going is part of the move, which is
+/// announced as a whole: the father lets go of it without a word, and it no longer shows the
+/// activity, or it would take it along.
+void RemoveFormerEntry(const ZEMSpecObject_var& entry) {
+  if (!entry) return;
+  entry->Unset(kRelatedTo);
+  if (ZEMSpecObject* father = entry->Father()) return father->Remove(entry.get());
+  RemoveObject(entry);
+}
+
 /// Gives the new entry.
 ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
                                      const ZEMUnicodeString* identifier) {
@@ -109,9 +119,7 @@ ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
   ZEMQPFPrivateLinkServices::AddToSons(entry, parent);
   ZEMQPFPrivateLinkServices::SetRelatedTo(entry, activity);
   if (identifier) CopyPLMID(entry, *identifier);
-  // It no longer shows the activity, which is announced once the move is made.
-  if (formerEntry) formerEntry->Unset(kRelatedTo);
-  RemoveObject(formerEntry);
+  RemoveFormerEntry(formerEntry);
   ZEMSpecObject& process = ProcessOf(FeatureOf(parent));
   if (&process != FatherOf(activity)) {
     FeatureOf(activity).ChangeFather(process, Keys::GetKeyPhysicalActivityAggregated);
@@ -123,9 +131,7 @@ ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
 /// A physical activity becomes the top of a process of its own.
 void MoveUnderOrgProcess(ObjectRef activity, ObjectRef parent) {
   if (const ZEMSpecObject_var entry = OnlyEntryOf(activity)) {
-    // Or the entry would take the activity along.
-    entry->Unset(kRelatedTo);
-    RemoveObject(entry);
+    RemoveFormerEntry(entry);
     ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity, activity);
   }
   FeatureOf(activity).ChangeFather(FeatureOf(parent), Keys::GetKeyOrgProcessChildren);
@@ -211,13 +217,20 @@ HRESULT ZEMQPFReparentService::HFReparentActivity(const ZEMIQPFAbstractActivity_
   } else {
     entry = MoveUnderPhysical(activity, newParent, checkFlows ? nullptr : identifier);
   }
-  // The process that the activity joins is told, which is another when it came from beneath an
-  // organisational process.
-  DispatchOnRootOf(newParent, ZEMQPFActivityNotification(QPFActivityModified, newParent));
   // To a data-management system, what is inserted is the entry, unless it has never seen the
   // activity.
   const ObjectRef inserted = isNew ? ObjectRef(activity) : ObjectRef(entry);
-  DispatchOnRootOf(newParent, ZEMQPFActivityNotification(QPFActivityInserted, inserted));
+  const auto announceEnd = [&](ObjectRef processRoot) {
+    DispatchOn(processRoot, ZEMQPFActivityNotification(QPFActivityModified, newParent));
+    DispatchOn(processRoot, ZEMQPFActivityNotification(QPFActivityInserted, inserted));
+  };
+  announceEnd(root);
+  // The process that the activity joins, when it is another, hears it too: its executions follow.
+  const ZEMIQPFAbstractActivity_var parent = newParent;
+  if (const ZEMBaseUnknown_var joined = parent ? parent->GetActivityRoot() : nullptr;
+      joined && joined != root) {
+    announceEnd(joined);
+  }
   return S_OK;
 }
 

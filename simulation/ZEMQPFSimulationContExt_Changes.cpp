@@ -142,7 +142,15 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
 
 void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-  if (notification && call.callback == _callbackId) OnChange(*notification);
+  if (!notification || call.callback != _callbackId) return;
+  // The process that an activity leaves hears where it went. Gone to another process, and shown by
+  // nothing that is mirrored here, it is no longer this execution's.
+  if (notification->GetNotificationKind() == QPFActivityInserted && !IsMirrored(*notification)) {
+    const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
+    auto* feature = As<ZEMSpecObject>(inserted);
+    if (feature && &RootOf(*feature) != _root) return;
+  }
+  OnChange(*notification);
 }
 
 void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {

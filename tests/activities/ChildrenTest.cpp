@@ -114,6 +114,23 @@ TEST_F(ChildrenTest, AChildThatAnotherProcessTookInReturnsWhenOnlyItsOwnShowsIt)
   EXPECT_THAT(Children(root, kPhysical), ElementsAre("Own"));
 }
 
+TEST_F(ChildrenTest, AProcessHearsOfAChildThatAnotherProcessTakesInAndGivesBack) {
+  const ZEMIQPFProcessContainer_var processes = ZEMSpecGetObjectDocument(root)->GetRootContainer();
+  const auto own = Add("Own"), taker = Add("Taker", processes->CreateProcess(""));
+  using Heard = std::pair<int, ZEMBaseUnknown_var>;
+  std::vector<Heard> heard;
+  const ZEMCallback callback = test::Listen(root, [&](const ZEMQPFActivityNotification& told) {
+    heard.emplace_back(told.GetNotificationKind(), told.GetFather());
+  });
+  Tree(taker)->AddChild(own);
+  EXPECT_THAT(heard, ElementsAre(Heard{QPFActivityInserted, own}));
+  heard.clear();
+  // Shown by its first father alone again, it is back in this process.
+  RemoveObject(taker);
+  EXPECT_THAT(heard, ElementsAre(Heard{QPFActivityInserted, own}));
+  StopListening(root, callback);
+}
+
 TEST_F(ChildrenTest, ASharedChildThatOneFatherRemovesStaysInItsProcess) {
   const auto shared = Add("S"), other = Add("O");
   Tree(other)->AddChild(shared);

@@ -239,6 +239,36 @@ TEST_F(Paste, ARefusedPasteCreatesNothing) {
   SetHostObserver({});
 }
 
+TEST_F(Paste, OnlyACopyFromAContainerWithAnotherUserIdentifierIsRefused) {
+  std::vector<std::string> dialogs;
+  SetHostObserver([&](const HostRequest& request) {
+    if (request.name == "ZEMDlgNotify") dialogs.push_back(request.text.str());
+  });
+  const struct {
+    const char* source;
+    const char* target;
+    bool isPasted;
+  } cases[] = {
+      {"", "QPFProcessCont", true},
+      {"", "", true},
+      {"Behaviours", "Behaviours", true},
+      {"QPFProcessCont", "", false},
+      {"QPFProcessCont", "Behaviours", false},
+  };
+  for (const auto& paste : cases) {
+    SCOPED_TRACE(std::string(paste.source) + " onto " + paste.target);
+    dialogs.clear();
+    ContainerOf(a)->SetUserId(paste.source);
+    Clipboard::Copy({a});
+    ContainerOf(target)->SetUserId(paste.target);
+    const auto before = Children(target).Size();
+    EXPECT_EQ(Clipboard::Paste({target}).Size(), paste.isPasted ? 1 : 0);
+    EXPECT_EQ(Children(target).Size(), before + (paste.isPasted ? 1 : 0));
+    EXPECT_EQ(dialogs.size(), paste.isPasted ? 0 : 1);
+  }
+  SetHostObserver({});
+}
+
 TEST_F(Paste, NothingIsPastedOrDraggedOntoAnOrganisationalProcess) {
   const ZEMBaseUnknown_var plant = process.contexts->CreateProcess("OrgProcess");
   const auto count = [&] { return process.CountFeatures() + ContainerOf(plant)->CountFeatures(); };

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "assignments/positions/ZEMQPFPositionServices.h"
 #include "ccp/ZEMQPFReparentService.h"
 #include "foundation/ZEMQPFActivityNotification.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
+#include "foundation/interfaces/ZEMIQPFActivityRootFactory.h"
 #include "foundation/interfaces/ZEMIQPFApplicationCCPExit.h"
 #include "foundation/interfaces/ZEMIQPFPosition_Object.h"
 #include "foundation/interfaces/ZEMIQPFReparentResourceAppExit.h"
@@ -190,13 +193,12 @@ TEST_F(Reparent, AMoveIsAnnouncedBeforeAndAfter) {
   const ZEMCallback callback = Listen(process.root, [&](const ZEMQPFActivityNotification& told) {
     sent.emplace_back(told.GetNotificationKind(), told.GetFather(), told.GetSon());
   });
-  const ZEMBaseUnknown_var formerEntry = FeatureOf(b).GetCfgFather()[1];
   ASSERT_EQ(Service::ReparentActivity(b, t), S_OK);
   const ZEMBaseUnknown_var entry = FeatureOf(b).GetCfgFather()[1];
+  // The entry that goes is part of the move, and not announced apart.
   EXPECT_THAT(sent,
-              ElementsAre(Sent{QPFSonModified, process.root, b},
-                          Sent{QPFSonModified, process.root, formerEntry},
-                          Sent{QPFActivityModified, t, {}}, Sent{QPFActivityInserted, entry, {}}));
+              ElementsAre(Sent{QPFSonModified, process.root, b}, Sent{QPFActivityModified, t, {}},
+                          Sent{QPFActivityInserted, entry, {}}));
 
   // One that the data-management system has never seen is itself what is inserted.
   NewDataStore::log = {{FeatureOf(c).GetName(), ZEMKQDMLogObject::State::New}};
@@ -210,24 +212,42 @@ TEST_F(Reparent, AMoveIsAnnouncedBeforeAndAfter) {
   EXPECT_EQ(sent.back(), (Sent{QPFActivityInserted, c, {}}));
 }
 
-TEST_F(Reparent, AMoveIsAnnouncedToTheProcessThatTheActivityJoins) {
+TEST_F(Reparent, TheProcessLeftHearsAllOfAMoveAndTheOneJoinedItsEnd) {
+  const ZEMBaseUnknown_var other =
+      ZEMIQPFActivityRootFactory_var(ContainerOf(process.root))->CreateActivityRoot({}, nullptr);
+  const Activity u = Add(other, "U");
   const ZEMIQPFChildManagement_var plant =
       FindBuiltInStartUp(kProcessCatalog, "OrgProcess")->Instanciate({}, ContainerOf(process.root));
-  ASSERT_EQ(Service::ReparentActivityUnderOrgProcess(a, plant), S_OK);
-  const Activity below = Add(a, "Below");
-  std::vector<int> left, joined;
-  const auto record = [](std::vector<int>& kinds) {
-    return [&kinds](const ZEMQPFActivityNotification& told) {
+  const ZEMBaseUnknown_var roots[] = {process.root, other, plant};
+  std::vector<int> heard[std::size(roots)];
+  std::vector<ZEMCallback> callbacks;
+  for (std::size_t at = 0; at < std::size(roots); ++at) {
+    callbacks.push_back(Listen(roots[at], [&kinds = heard[at]](const auto& told) {
       kinds.push_back(told.GetNotificationKind());
-    };
+    }));
+  }
+  const std::vector<int> all{QPFSonModified, QPFActivityModified, QPFActivityInserted};
+  const std::vector<int> end{QPFActivityModified, QPFActivityInserted};
+  const std::vector<int> none;
+  const struct {
+    const char* what;
+    std::function<Activity()> activity;
+    ZEMBaseUnknown_var parent;
+    std::vector<int> heard[std::size(roots)];
+  } moves[] = {
+      {"within a process", [&] { return b; }, t, {all, none, none}},
+      {"to another process", [&] { return b; }, u, {all, end, none}},
+      {"under an organisational process", [&] { return b; }, plant, {none, all, end}},
+      {"from beneath one", [&] { return Add(b, "Below"); }, t, {end, none, all}},
   };
-  const ZEMCallback leaving = Listen(plant, record(left));
-  const ZEMCallback joining = Listen(process.root, record(joined));
-  ASSERT_EQ(Service::ReparentActivity(below, t), S_OK);
-  StopListening(plant, leaving);
-  StopListening(process.root, joining);
-  EXPECT_THAT(left, testing::Each(QPFSonModified));
-  EXPECT_THAT(joined, ElementsAre(QPFActivityModified, QPFActivityInserted));
+  for (const auto& move : moves) {
+    const Activity activity = move.activity();
+    for (auto& kinds : heard) kinds.clear();
+    ASSERT_EQ(Service::ReparentActivity(activity, move.parent), S_OK) << move.what;
+    EXPECT_EQ(Father(activity), move.parent) << move.what;
+    EXPECT_THAT(heard, ElementsAre(move.heard[0], move.heard[1], move.heard[2])) << move.what;
+  }
+  for (std::size_t at = 0; at < std::size(roots); ++at) StopListening(roots[at], callbacks[at]);
 }
 
 TEST_F(Reparent, AnUncheckedMoveIgnoresFlowsAndIdentifiesTheNewEntry) {

@@ -6,6 +6,7 @@
 #include "ccp/ZEMQPFReparentService.h"
 #include "flows/ZEMQPFLinkServices.h"
 #include "foundation/ZEMKeySetProcessModel.h"
+#include "foundation/interfaces/ZEMIQPFActivityRootFactory.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFItem.h"
@@ -98,6 +99,40 @@ TEST_F(Times, AMovedSubtreeTakesItsTimeToItsNewFather) {
   EXPECT_EQ(Dynamics(moved).Size(), 1);
   EXPECT_EQ(Dynamics(inner).Size(), 1);
   EXPECT_THAT((std::vector{CycleTime(p), Beginning(inner), CycleTime(root)}), ElementsAre(2, 2, 8));
+}
+
+TEST_F(Times, TheExecutionsOfTwoProcessesOfOneContainerFollowAMoveBetweenThem) {
+  const auto p = Add("P", 1), moved = Add("Moved", 1, p), inner = Add("Inner", 6, moved);
+  Add("Staying", 2, p);
+  const Node other =
+      ZEMIQPFActivityRootFactory_var(ContainerOf(root))->CreateActivityRoot({}, nullptr);
+  const auto t = Add("T", 1, other);
+  Add("Kept", 3, t);
+  Execute();
+  ZEMIQPFExecution_var otherRun;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(otherRun), true, nullptr),
+            S_OK);
+  const auto mirrors = [](const ZEMIQPFExecution_var& run, const Node& node) {
+    return Take(ZEMIDynamicActivityMgt_var(run)->GetDynamicActivities(node.get()));
+  };
+  const auto cycleTime = [&](const ZEMIQPFExecution_var& run, const Node& node) {
+    return ZEMIQPFDynamicActivity_var(mirrors(run, node)[1])->GetCycleTimeValue();
+  };
+  const struct {
+    ZEMIQPFActivity_var parent;
+    int inRun, inOtherRun;
+    double p, t;
+  } moves[] = {{t, 0, 1, 2, 6}, {p, 1, 0, 6, 3}};
+  for (const auto& move : moves) {
+    ASSERT_EQ(ZEMQPFReparentService::ReparentActivity(moved, move.parent), S_OK);
+    for (const Node& node : {Node(moved), Node(inner)}) {
+      EXPECT_EQ(mirrors(execution, node).Size(), move.inRun);
+      EXPECT_EQ(mirrors(otherRun, node).Size(), move.inOtherRun);
+    }
+    EXPECT_THAT((std::vector{cycleTime(execution, p), cycleTime(execution, root),
+                             cycleTime(otherRun, t), cycleTime(otherRun, other)}),
+                ElementsAre(move.p, move.p, move.t, move.t));
+  }
 }
 
 TEST_F(Times, OneOfTwoParallelFlowsKeepsThePredecessor) {
