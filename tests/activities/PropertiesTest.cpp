@@ -141,10 +141,21 @@ TEST_F(PropertiesTest, ResourcesAreCountedByLinkTypeAndFoundFromAbove) {
     EXPECT_EQ(activity->AddResource(robot, link, false), S_OK);
     EXPECT_THAT(Told(), ElementsAre(15, 4, 15));
   }
-  EXPECT_EQ(activity->GetNumberOfResources(Resources::AllLinkTypes), 2);
-  EXPECT_EQ(activity->GetNumberOfResources(Resources::Process_Uses_Resource), 1);
-  EXPECT_EQ(activity->GetNumberOfResources(Resources::Process_Manages_Viewpoint), 0);
-  EXPECT_EQ(top->HasResourceAssigned(robot.get(), Resources::Process_Runs_On_Resource), S_OK);
+  // A negative link type is no link type: only the requirements count it as all of them.
+  for (const auto& [link, count] : {std::pair{Resources::AllLinkTypes, 2},
+                                    {Resources::Process_Uses_Resource, 1},
+                                    {Resources::Process_Runs_On_Resource, 1},
+                                    {Resources::Process_Manages_Viewpoint, 0},
+                                    {static_cast<Resources::ZEMQPFResourceLinkType>(-1), 0}}) {
+    EXPECT_EQ(activity->GetNumberOfResources(link), count) << link;
+    EXPECT_EQ(top->HasResourceAssigned(robot.get(), link), count ? S_OK : S_FALSE) << link;
+    ObjectList users{root};
+    EXPECT_EQ(top->SubActivitiesForResource(robot, &users, link), count ? S_OK : S_FALSE) << link;
+    EXPECT_EQ(users.Size(), count ? 2 : 1) << link;
+  }
+  ObjectList* found = nullptr;
+  EXPECT_EQ(activity->GetRsRqObjects(robot, -1, found), S_OK);
+  EXPECT_EQ(Take(found).Size(), 2);
   EXPECT_THAT(Labels(Take(top->GetActivitiesUsingResource(robot, -1))), ElementsAre("K"));
   EXPECT_THAT(Take(top->GetActivitiesUsingResource(robot, 1)), ElementsAre());
 
