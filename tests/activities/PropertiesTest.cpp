@@ -2,7 +2,10 @@
 
 #include "activities/ZEMQPFActivityUserExits.h"
 #include "foundation/interfaces/ZEMIPcsActivity.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/frame/Visualization.h"
+#include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIPcsSynchronize.h"
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
@@ -131,6 +134,24 @@ TEST_F(PropertiesTest, AUserAttributeTakesOnlyValuesOfItsKind) {
     activity->RemoveAttribute("Feed");
   }
   EXPECT_FALSE(activity->HasAttribute("Feed.1"));
+}
+
+TEST_F(PropertiesTest, EveryKnowledgeObjectWithATypeIsListedAndAParameterOfNoKindIsItsValue) {
+  const auto activity = Add("A");
+  activity->AddAttribute("Speed", tk_double, "");
+  const ZEMIKvoParmFactory_var factory = ContainerOf(activity);
+  const ZEMSpecObject_var check = factory->CreateCheck("Check", {}, {}, "");
+  const ZEMSpecObject_var untyped =
+      FindBuiltInStartUp(kLiteralsCatalog, "KvoParameter")->Instanciate("Untyped", factory);
+  for (const auto& member : {check, untyped}) ZEMIDescendants_var(activity)->Append(member);
+
+  EXPECT_THAT(Take(activity->GetAttrList()), ElementsAre("Speed", "Untyped", "Check"));
+  EXPECT_TRUE(activity->HasAttribute("Check"));
+  // A relation holds no value, and one parameter of no kind is its own.
+  EXPECT_EQ(activity->GetAttributeValue("Check").type(), CORBAAny::Empty);
+  EXPECT_EQ(activity->GetAttributeValue("Untyped").Get<ZEMBaseUnknown_var>(), untyped);
+  activity->SetAttributeValue("Untyped", 2.5);
+  EXPECT_EQ(activity->GetAttributeValue("Untyped").Get<ZEMBaseUnknown_var>(), untyped);
 }
 
 TEST_F(PropertiesTest, ResourcesAreCountedByLinkTypeAndFoundFromAbove) {
