@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "activities/ZEMQPFActivityUserExits.h"
+#include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIPcsActivity.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/frame/Visualization.h"
@@ -8,6 +9,8 @@
 #include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIPcsSynchronize.h"
+#include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
+#include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
@@ -76,6 +79,35 @@ TEST_F(PropertiesTest, TimesHaveDefaultsAndOnlyARootKeepsItsCalculatedBeginning)
   root->SetCalculatedBeginTime(12);
   root->SetSpecifiedBeginning(3);
   EXPECT_EQ(root->GetCalculatedBeginTime(), 12);
+}
+
+TEST_F(PropertiesTest, ACalculatedCycleTimeThatHoldsNoParameterIsHandedDownAgainByTheTypes) {
+  const ZEMIQPFActivityTypeFactory_var library =
+      ZEMIQPFActivityRoot_var(root)->CreateLibrary(directory.Path("Shop.act"));
+  const ZEMUnicodeString physical;
+  const auto drill = library->CreateActivityType("Drill", &physical);
+  const ZEMIKvoParm_var time = ZEMIKvoParmFactory_var(ContainerOf(drill))->CreateReal("CT", 3);
+  FeatureOf(drill).SetSpecObject(Keys::GetKeyActivityCalculatedCT, time);
+  const ZEMIQPFActivity_var plain = Add("A"), drilling = Tree(root)->CreateChild("Drill");
+  ASSERT_TRUE(drilling);
+  EXPECT_EQ(drilling->GetCalculatedCycleTime(), 3);
+
+  for (const auto& activity : {plain, drilling}) {
+    ZEMSpecObject& feature = FeatureOf(activity);
+    feature.SetDouble(Keys::GetKeyActivitynewCalculatedCT, 8);
+    feature.SetSpecObject(Keys::GetKeyActivityCalculatedCT, nullptr);
+  }
+  // A plain activity has nothing to inherit, and keeps its time in the newer attribute.
+  EXPECT_EQ(plain->GetCalculatedCycleTime(), 8);
+  EXPECT_EQ(drilling->GetCalculatedCycleTime(), 3);
+  EXPECT_FALSE(FeatureOf(drilling).HasLocalValue(Keys::GetKeyActivityCalculatedCT));
+
+  FeatureOf(drilling).SetSpecObject(Keys::GetKeyActivityCalculatedCT, nullptr);
+  drilling->SetCalculatedCycleTime(4);
+  EXPECT_EQ(time->AsReal(), 4);
+  EXPECT_EQ(FeatureOf(drilling).GetDouble(Keys::GetKeyActivitynewCalculatedCT), 8);
+  plain->SetCalculatedCycleTime(6);
+  EXPECT_EQ(plain->GetCalculatedCycleTime(), 6);
 }
 
 TEST_F(PropertiesTest, TimesAndUserAttributesSurviveASave) {
