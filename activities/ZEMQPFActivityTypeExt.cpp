@@ -185,6 +185,9 @@ class ZEMQPFOrgProcessActivityTypeExt : public ZEMQPFActivityTypeExt {
   void SetInstanciable(bool instanciable) override {
     Feature().SetBoolean(Keys::GetKeyOrgProcessInstanciable, instanciable);
   }
+  HRESULT RemoveAuthorizedChild(const ZEMUnicodeString& name) override {
+    return name.empty() ? E_FAIL : ZEMQPFActivityTypeExt::RemoveAuthorizedChild(name);
+  }
   char16_t* GetOperatorLabel() override { return nullptr; }
   void SetOperatorLabel(const char16_t*) override {}
 };

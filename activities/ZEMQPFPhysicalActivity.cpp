@@ -10,10 +10,13 @@
 #include "platform/documents/ZEMIContainer.h"
 #include "platform/knowledge/ZEMIKvoParm.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
+#include "platform/process_interfaces/ZEMIQPFActivityType.h"
 #include "platform/process_interfaces/ZEMIQPFChildMgtInternal.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Environment.h"
+#include "platform/runtime/Fatal.h"
+#include "platform/runtime/Walk.h"
 
 namespace zenthra {
 namespace {
@@ -25,17 +28,24 @@ struct Time {
   Attribute::Getter older;
   Attribute::Getter newer;
 
-  double Read(const ZEMSpecObject& activity) const {
-    const auto* literal = As<ZEMIKvoParm>(activity.GetSpecObject(older));
-    return literal ? literal->AsReal() : activity.GetDouble(newer);
+  ZEMIKvoParm* Literal(const ZEMSpecObject& activity) const {
+    return As<ZEMIKvoParm>(activity.GetSpecObject(older));
   }
 
-  void Write(ZEMSpecObject& activity, double value) const {
-    if (auto* literal = As<ZEMIKvoParm>(activity.GetSpecObject(older))) {
+  double Read(const ZEMSpecObject& activity, const ZEMIKvoParm* literal) const {
+    return literal ? literal->AsReal() : activity.GetDouble(newer);
+  }
+  double Read(const ZEMSpecObject& activity) const { return Read(activity, Literal(activity)); }
+
+  void Write(ZEMSpecObject& activity, ZEMIKvoParm* literal, double value) const {
+    if (literal) {
       literal->Valuate(value);
     } else {
       activity.SetDouble(newer, value);
     }
+  }
+  void Write(ZEMSpecObject& activity, double value) const {
+    Write(activity, Literal(activity), value);
   }
 };
 
@@ -132,11 +142,37 @@ double ZEMQPFPhysicalActivity::GetSpecifiedBeginning() {
   return kSpecifiedBeginning.Read(Feature());
 }
 
-void ZEMQPFPhysicalActivity::SetCalculatedCycleTime(double time) {
-  if (IsTime(time)) kCalculatedCycle.Write(Feature(), time);
+ZEMIKvoParm* ZEMQPFPhysicalActivity::CalculatedCycleLiteral() {
+  const ZEMSpecObject& feature = Feature();
+  const Attribute older = kCalculatedCycle.older;
+  if (ZEMSpecObject* held = feature.GetSpecObject(older)) return As<ZEMIKvoParm>(held);
+  if (feature.HasValue(older)) PropagateTypeAttribute(feature.GetAttrKey(older));
+  return kCalculatedCycle.Literal(feature);
 }
 
-double ZEMQPFPhysicalActivity::GetCalculatedCycleTime() { return kCalculatedCycle.Read(Feature()); }
+void ZEMQPFPhysicalActivity::SetCalculatedCycleTime(double time) {
+  if (IsTime(time)) kCalculatedCycle.Write(Feature(), CalculatedCycleLiteral(), time);
+}
+
+double ZEMQPFPhysicalActivity::GetCalculatedCycleTime() {
+  return kCalculatedCycle.Read(Feature(), CalculatedCycleLiteral());
+}
+
+HRESULT ZEMQPFPhysicalActivity::PropagateTypeAttribute(const ZEMISpecAttrKey* key) {
+  ZEM_ASSERT(As<ZEMSpecObject>(this), "NULL_var != ThisSO");
+  std::vector<ZEMIQPFActivityType_var> types;
+  ZEMIQPFActivityType_var type;
+  GetActivityType(Out(type));
+  for (IdentitySet seen; type && seen.Insert(type); type = type->GetSuperType()) {
+    types.push_back(type);
+    const ZEMUnicodeString name = type->GetType();
+    if (name.empty() || name == ZEMQPFUnicodes::PhysicalActivity) break;
+  }
+  for (const auto& general : Reversed(types)) {
+    if (auto* access = As<ZEMISpecAttrAccess>(general)) access->PropagateAttributes({key}, false);
+  }
+  return S_OK;
+}
 
 void ZEMQPFPhysicalActivity::SetCalculatedBeginTime(double time) {
   if (!IsTime(time)) return;

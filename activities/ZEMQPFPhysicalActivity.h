@@ -14,6 +14,8 @@
 
 namespace zenthra {
 
+class ZEMIKvoParm;
+
 class ZEM_EXPORT ZEMQPFPhysicalActivity : public ZEMQPFActivity {
   ZEM_COMPONENT(ZEMQPFPhysicalActivity);
 
@@ -134,6 +136,11 @@ class ZEM_EXPORT ZEMQPFPhysicalActivity : public ZEMQPFActivity {
   void WireBoundaryNode(ZEMSpecObject& node, const ZEMUnicodeString& type);
   void OnDetailNotification(const ZEMCallbackCall& call);
   bool HasUserAttribute(const ZEMUnicodeString& name);
+  /// The parameter that an older document keeps the calculated cycle time in. A value that holds
+  /// none is first repaired from the activity's types.
+  ZEMIKvoParm* CalculatedCycleLiteral();
+  /// Hands the attribute down again from each type of the activity, the most general first.
+  HRESULT PropagateTypeAttribute(const ZEMISpecAttrKey* key);
 
   Weak<ZEMQPFActivityNotificationDispatcher> _detailDispatcher;
   ZEMCallback _detailCallback = 0;

@@ -7,6 +7,7 @@
 #include "foundation/Notify.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "platform/knowledge/ZEMIKvoType.h"
 #include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/runtime/Environment.h"
 
@@ -26,15 +27,22 @@ ObjectList ParameterList(const ZEMSpecObject& activity) {
   return activity.GetListOfObjects(Attribute(ZEMKvoInstanceAdapter::kParameterList));
 }
 
+/// The empty text for a member that is no feature.
+ZEMUnicodeString NameOf(ObjectRef member) {
+  auto* feature = As<ZEMSpecObject>(member);
+  return feature ? feature->GetName() : ZEMUnicodeString();
+}
+
 bool IsShownAs(ObjectRef member, std::string_view name, bool truncates) {
-  const ZEMUnicodeString whole = member ? FeatureOf(member).GetName() : ZEMUnicodeString();
+  const ZEMUnicodeString whole = NameOf(member);
   return (truncates ? whole.view().substr(0, whole.view().find('.')) : whole.view()) == name;
 }
 
+/// Only a parameter that has a type holds a user attribute's value.
 ZEMIKvoParm_var FindParameter(const ZEMSpecObject& activity, const ZEMUnicodeString& name) {
   const bool truncates = IsSwitchOn("KRZ_TRUNCATE_ATTRIBUTE_PERIOD");
   for (const auto& parameter : Answering<ZEMIKvoParm>(ParameterList(activity))) {
-    if (IsShownAs(parameter, name, truncates)) return parameter;
+    if (Answers<ZEMIKvoType>(parameter) && IsShownAs(parameter, name, truncates)) return parameter;
   }
   return nullptr;
 }
@@ -74,8 +82,8 @@ void ZEMQPFPhysicalActivity::AddAttribute(const ZEMUnicodeString& name, TCKind k
 HRESULT ZEMQPFPhysicalActivity::GetAttrList(TextList& ioNames) {
   const ObjectList members = Switches().usesNewAttributeListing ? Take(GetActivityAttributes(this))
                                                                 : ParameterList(Feature());
-  for (const auto& parameter : Answering<ZEMIKvoParm>(members)) {
-    const ZEMUnicodeString name = parameter->Name();
+  for (const auto& member : Answering<ZEMIKvoType>(members)) {
+    const ZEMUnicodeString name = NameOf(member);
     if (!name.view().starts_with("RelationSet") && !name.view().starts_with("ParameterSet")) {
       ioNames.Append(name);
     }
@@ -112,9 +120,11 @@ CORBAAny ZEMQPFPhysicalActivity::GetAttributeValue(const ZEMUnicodeString& name)
   const ZEMSpecObject& feature = Feature();
   if (!HasUserAttribute(name)) return {};
   if (const ZEMIKvoParm_var parameter = FindParameter(feature, name)) {
-    if (parameter->IsReal()) return parameter->AsReal();
-    if (parameter->IsInteger()) return parameter->AsInteger();
-    return parameter->AsString();
+    const ZEMIKvoType_var type = parameter;
+    if (type->IsReal()) return parameter->AsReal();
+    if (type->IsString()) return parameter->AsString();
+    if (type->IsInteger()) return parameter->AsInteger();
+    return ZEMBaseUnknown_var(parameter);
   }
   const ZEMISpecAttrKey* key = ObjectAttribute(feature, name);
   if (!key || !HoldsObjects(key->GetKind()) || !feature.HasValue(key)) return {};
@@ -133,11 +143,12 @@ void ZEMQPFPhysicalActivity::SetAttributeValue(const ZEMUnicodeString& name,
   }
   const ZEMIKvoParm_var parameter = FindParameter(Feature(), name);
   if (!parameter) return;
-  if (parameter->IsReal() && value.type() == CORBAAny::Real) {
+  const ZEMIKvoType_var type = parameter;
+  if (type->IsReal() && value.type() == CORBAAny::Real) {
     parameter->Valuate(value.Get<double>());
-  } else if (parameter->IsInteger() && value.type() == CORBAAny::Integer) {
+  } else if (type->IsInteger() && value.type() == CORBAAny::Integer) {
     parameter->Valuate(value.Get<int>());
-  } else if (parameter->IsString() && value.type() == CORBAAny::Text) {
+  } else if (type->IsString() && value.type() == CORBAAny::Text) {
     parameter->Valuate(value.Get<ZEMUnicodeString>());
   }
 }

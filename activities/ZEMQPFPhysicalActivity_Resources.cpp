@@ -26,9 +26,9 @@ std::vector<ZEMSpecObject_var> RequirementsOf(ObjectRef activity) {
   return Answering<ZEMSpecObject>(Take(requirements));
 }
 
-/// Link types are stored counting from 0.
+/// Link types are stored counting from 0; 0 stands for all. A negative one has no requirement.
 bool HasLinkType(const ZEMSpecObject& requirement, int linkType) {
-  return linkType <= 0 || requirement.GetInteger(Keys::GetKeyPhysicalRsRqLinkType) == linkType - 1;
+  return linkType == 0 || requirement.GetInteger(Keys::GetKeyPhysicalRsRqLinkType) == linkType - 1;
 }
 
 bool Uses(ObjectRef activity, ObjectRef resource, LinkType linkType) {

@@ -1,8 +1,8 @@
 #include "activities/ZEMQPFSortUtilities.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "activities/ActivityAttributes.h"
 #include "platform/process_interfaces/ZEMIActivityDocMapping.h"
@@ -37,11 +37,8 @@ SortKey KeyOf(const ZEMIQPFAbstractActivity_var& activity, int criterion) {
   ZEMQPFSortUtilities::GetActivityName(activity, name);
   double number = 0;
   if (criterion == ZEMIQPFSort::BySortIndex) sort->GetSortIndex(&number);
-  if (criterion == ZEMIQPFSort::Numeric) {
-    std::string_view text = name;
-    text.remove_prefix(std::min(text.find_first_not_of(" \t+"), text.size()));
-    std::from_chars(text.data(), text.data() + text.size(), number);
-  }
+  // As "%le" reads it: after any white space, a sign, a decimal or hexadecimal number.
+  if (criterion == ZEMIQPFSort::Numeric) number = std::strtod(name.CastToCharPtr(), nullptr);
   return {true, std::isnan(number) ? 0 : number, name.ToLower(), name};
 }
 

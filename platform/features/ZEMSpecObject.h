@@ -85,6 +85,10 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   bool IsSynchronized() const;
   void Synchronize() override;
   ObjectList SynchronizeAllInstances() override;
+  /// Hands these attributes down again to the loaded features whose reference this is: where one
+  /// of them holds a value of its own that holds no object, the value goes, and this feature's
+  /// shows again. With `throughout`, to the features that inherit from those too, at every level.
+  void PropagateAttributes(const std::vector<Attribute>& attributes, bool throughout);
 
   // Ownership and removal.
 

@@ -218,6 +218,28 @@ void ZEMSpecObject::Synchronize() {
   Touch();
 }
 
+void ZEMSpecObject::PropagateAttributes(const std::vector<Attribute>& attributes, bool throughout) {
+  const auto holdsNoObject = [](const ZEMSpecObject& feature, Attribute attribute) {
+    const ZEMISpecAttrKey* key = feature.GetAttrKey(attribute);
+    const TCKind kind = key->GetKind() == tk_list ? key->GetType().elementKind : key->GetKind();
+    const bool holdsObjects = kind == tk_specobject || kind == tk_component || kind == tk_external;
+    return holdsObjects && !feature.GetSpecObject(attribute);
+  };
+  std::vector<const ZEMSpecObject*> pending{this};
+  while (!pending.empty()) {
+    const ZEMSpecObject* reference = pending.back();
+    pending.pop_back();
+    for (const auto& instance : Answering<ZEMSpecObject>(reference->ListInstances())) {
+      for (const Attribute attribute : attributes) {
+        if (instance->HasLocalValue(attribute) && holdsNoObject(*instance, attribute)) {
+          instance->Unset(attribute);
+        }
+      }
+      if (throughout) pending.push_back(instance.get());
+    }
+  }
+}
+
 ObjectList ZEMSpecObject::SynchronizeAllInstances() {
   ObjectList instances = ListInstances();
   for (const auto& instance : Answering<ZEMISpecObject>(instances)) instance->Synchronize();

@@ -320,6 +320,22 @@ TEST_F(ChildrenTest, ChildrenAreSortedByTheirFathersCriterionOnceTheSettingAsksF
   EXPECT_THAT(sorted(ZEMIQPFSort::BySortIndex), ElementsAre("10 b", "9 c", "100 a"));
 }
 
+TEST_F(ChildrenTest, ANumericSortReadsANameAsTheFormatOfARealNumberDoes) {
+  const auto father = Add("F");
+  for (const char* name : {"0x10", "\n\v5", "-3", "x", "1e1", "\f+12", "\r\t11z"}) {
+    Add(name, father);
+  }
+  const ZEMIQPFTreeTabSettingAtt2_var settings =
+      ZEMInstantiateComponent("ZEMQPFTreeTabSettingCtrl");
+  settings->SetDisplayProcessOrder(1);
+  ZEMIQPFSort_var(father)->SetSortCriteria(ZEMIQPFSort::Numeric);
+  ObjectList children = Take(Tree(father)->GetStoredChildren(kPhysical));
+  ObjectList* list = &children;
+  EXPECT_EQ(ZEMQPFSortUtilities::DoQuickSort(father, list), S_OK);
+  EXPECT_THAT(Labels(children), ElementsAre("-3", "x", "\n\v5", "1e1", "\r\t11z", "\f+12", "0x10"));
+  settings->SetDisplayProcessOrder(0);
+}
+
 TEST_F(ChildrenTest, AnActivityThatTheHostMapsKeepsItsSortCriterionInTheDocument) {
   {
     const ScopedMappingMode mapped(ZEMIActivityDocMapping::Mapped);

@@ -1,10 +1,16 @@
 #include <filesystem>
 
 #include "activities/ZEMQPFActivityUserExits.h"
+#include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIPcsActivity.h"
+#include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/frame/Visualization.h"
+#include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIPcsSynchronize.h"
+#include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
+#include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
@@ -75,6 +81,35 @@ TEST_F(PropertiesTest, TimesHaveDefaultsAndOnlyARootKeepsItsCalculatedBeginning)
   EXPECT_EQ(root->GetCalculatedBeginTime(), 12);
 }
 
+TEST_F(PropertiesTest, ACalculatedCycleTimeThatHoldsNoParameterIsHandedDownAgainByTheTypes) {
+  const ZEMIQPFActivityTypeFactory_var library =
+      ZEMIQPFActivityRoot_var(root)->CreateLibrary(directory.Path("Shop.act"));
+  const ZEMUnicodeString physical;
+  const auto drill = library->CreateActivityType("Drill", &physical);
+  const ZEMIKvoParm_var time = ZEMIKvoParmFactory_var(ContainerOf(drill))->CreateReal("CT", 3);
+  FeatureOf(drill).SetSpecObject(Keys::GetKeyActivityCalculatedCT, time);
+  const ZEMIQPFActivity_var plain = Add("A"), drilling = Tree(root)->CreateChild("Drill");
+  ASSERT_TRUE(drilling);
+  EXPECT_EQ(drilling->GetCalculatedCycleTime(), 3);
+
+  for (const auto& activity : {plain, drilling}) {
+    ZEMSpecObject& feature = FeatureOf(activity);
+    feature.SetDouble(Keys::GetKeyActivitynewCalculatedCT, 8);
+    feature.SetSpecObject(Keys::GetKeyActivityCalculatedCT, nullptr);
+  }
+  // A plain activity has nothing to inherit, and keeps its time in the newer attribute.
+  EXPECT_EQ(plain->GetCalculatedCycleTime(), 8);
+  EXPECT_EQ(drilling->GetCalculatedCycleTime(), 3);
+  EXPECT_FALSE(FeatureOf(drilling).HasLocalValue(Keys::GetKeyActivityCalculatedCT));
+
+  FeatureOf(drilling).SetSpecObject(Keys::GetKeyActivityCalculatedCT, nullptr);
+  drilling->SetCalculatedCycleTime(4);
+  EXPECT_EQ(time->AsReal(), 4);
+  EXPECT_EQ(FeatureOf(drilling).GetDouble(Keys::GetKeyActivitynewCalculatedCT), 8);
+  plain->SetCalculatedCycleTime(6);
+  EXPECT_EQ(plain->GetCalculatedCycleTime(), 6);
+}
+
 TEST_F(PropertiesTest, TimesAndUserAttributesSurviveASave) {
   auto activity = Add("A");
   activity->SetSpecifiedCycleTime(5);
@@ -133,6 +168,24 @@ TEST_F(PropertiesTest, AUserAttributeTakesOnlyValuesOfItsKind) {
   EXPECT_FALSE(activity->HasAttribute("Feed.1"));
 }
 
+TEST_F(PropertiesTest, EveryKnowledgeObjectWithATypeIsListedAndAParameterOfNoKindIsItsValue) {
+  const auto activity = Add("A");
+  activity->AddAttribute("Speed", tk_double, "");
+  const ZEMIKvoParmFactory_var factory = ContainerOf(activity);
+  const ZEMSpecObject_var check = factory->CreateCheck("Check", {}, {}, "");
+  const ZEMSpecObject_var untyped =
+      FindBuiltInStartUp(kLiteralsCatalog, "KvoParameter")->Instanciate("Untyped", factory);
+  for (const auto& member : {check, untyped}) ZEMIDescendants_var(activity)->Append(member);
+
+  EXPECT_THAT(Take(activity->GetAttrList()), ElementsAre("Speed", "Untyped", "Check"));
+  EXPECT_TRUE(activity->HasAttribute("Check"));
+  // A relation holds no value, and one parameter of no kind is its own.
+  EXPECT_EQ(activity->GetAttributeValue("Check").type(), CORBAAny::Empty);
+  EXPECT_EQ(activity->GetAttributeValue("Untyped").Get<ZEMBaseUnknown_var>(), untyped);
+  activity->SetAttributeValue("Untyped", 2.5);
+  EXPECT_EQ(activity->GetAttributeValue("Untyped").Get<ZEMBaseUnknown_var>(), untyped);
+}
+
 TEST_F(PropertiesTest, ResourcesAreCountedByLinkTypeAndFoundFromAbove) {
   const ZEMIQPFResourceManagement_var top = root, activity = Add("K", Add("P"));
   const auto robot = NewProduct("Robot");
@@ -141,10 +194,21 @@ TEST_F(PropertiesTest, ResourcesAreCountedByLinkTypeAndFoundFromAbove) {
     EXPECT_EQ(activity->AddResource(robot, link, false), S_OK);
     EXPECT_THAT(Told(), ElementsAre(15, 4, 15));
   }
-  EXPECT_EQ(activity->GetNumberOfResources(Resources::AllLinkTypes), 2);
-  EXPECT_EQ(activity->GetNumberOfResources(Resources::Process_Uses_Resource), 1);
-  EXPECT_EQ(activity->GetNumberOfResources(Resources::Process_Manages_Viewpoint), 0);
-  EXPECT_EQ(top->HasResourceAssigned(robot.get(), Resources::Process_Runs_On_Resource), S_OK);
+  // A negative link type is no link type: only the requirements count it as all of them.
+  for (const auto& [link, count] : {std::pair{Resources::AllLinkTypes, 2},
+                                    {Resources::Process_Uses_Resource, 1},
+                                    {Resources::Process_Runs_On_Resource, 1},
+                                    {Resources::Process_Manages_Viewpoint, 0},
+                                    {static_cast<Resources::ZEMQPFResourceLinkType>(-1), 0}}) {
+    EXPECT_EQ(activity->GetNumberOfResources(link), count) << link;
+    EXPECT_EQ(top->HasResourceAssigned(robot.get(), link), count ? S_OK : S_FALSE) << link;
+    ObjectList users{root};
+    EXPECT_EQ(top->SubActivitiesForResource(robot, &users, link), count ? S_OK : S_FALSE) << link;
+    EXPECT_EQ(users.Size(), count ? 2 : 1) << link;
+  }
+  ObjectList* found = nullptr;
+  EXPECT_EQ(activity->GetRsRqObjects(robot, -1, found), S_OK);
+  EXPECT_EQ(Take(found).Size(), 2);
   EXPECT_THAT(Labels(Take(top->GetActivitiesUsingResource(robot, -1))), ElementsAre("K"));
   EXPECT_THAT(Take(top->GetActivitiesUsingResource(robot, 1)), ElementsAre());
 

@@ -56,6 +56,18 @@ TEST_F(TypesTest, SubTypesComeDepthFirstAndNamesGoFromTheEnd) {
   EXPECT_EQ(Define("SUB")->GetType(), "SUB");
 }
 
+TEST_F(TypesTest, OnlyAPhysicalTypeRemovesAnEmptyName) {
+  for (const auto& [name, base, removed] :
+       {std::tuple{"Cell", "", S_OK}, {"Plant", "OrgProcess", E_FAIL}}) {
+    const auto type = Define(name, base);
+    ASSERT_TRUE(type) << name;
+    FeatureOf(type).SetStrings(Keys::GetKeyPhysicalActivityAuthorizedChild, {"", "A"});
+    EXPECT_EQ(type->RemoveAuthorizedChild(""), removed) << name;
+    EXPECT_EQ(Take(type->GetAuthorizedChildrenList()).Size(), removed == S_OK ? 1 : 2) << name;
+    EXPECT_EQ(type->RemoveAuthorizedChild("A"), S_OK) << name;
+  }
+}
+
 TEST_F(TypesTest, ANewSubTypeIsInstanciableAndAnnouncedTwiceToThoseWhoFollowTypes) {
   const auto drill = Define("Drill");
   std::vector<int> told;

@@ -68,6 +68,24 @@ TEST_F(Features, SynchronisingBringsInOnlyTheNewComponents) {
             instance->GetSpecObject(kParts, 1));
 }
 
+TEST_F(Features, PropagatingHandsAValueDownAgainWhereAnInstanceHoldsNoObject) {
+  a->SetSpecObject(kPeer, b);
+  const auto instance = a->Instanciate({}, store.container);
+  const auto deeper = instance->Instanciate({}, store.container);
+  const auto other = a->Instanciate({}, store.container);
+  for (const auto& broken : {instance, deeper}) broken->SetSpecObject(kPeer, nullptr);
+  other->SetSpecObject(kPeer, c);
+  instance->SetInteger(kSize, 4);
+
+  a->PropagateAttributes({kPeer, kSize}, false);
+  EXPECT_EQ(instance->GetSpecObject(kPeer), b.get());
+  EXPECT_EQ(other->GetSpecObject(kPeer), c.get());
+  EXPECT_EQ(instance->GetInteger(kSize), 4);
+  EXPECT_FALSE(deeper->GetSpecObject(kPeer));
+  a->PropagateAttributes({kPeer}, true);
+  EXPECT_EQ(deeper->GetSpecObject(kPeer), b.get());
+}
+
 TEST_F(Features, NeitherOwnershipNorInheritanceCanFormARing) {
   a->Append(kParts, b);
   b->Append(kParts, c);

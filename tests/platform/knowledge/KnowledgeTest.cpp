@@ -7,6 +7,7 @@
 #include "platform/knowledge/Expression.h"
 #include "platform/knowledge/Propagation.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "platform/knowledge/ZEMIKvoType.h"
 #include "platform/knowledge/ZEMKvoRelation.h"
 #include "platform/runtime/Binding.h"
 #include "tests/support/Features.h"
@@ -113,6 +114,26 @@ TEST_F(Knowledge, AParameterTakesOnlyWhatFitsItsType) {
   const auto state = factory->CreateEnumere("state", states, "Start");
   EXPECT_FALSE(state->Valuate(ZEMUnicodeString("Asleep")));
   EXPECT_EQ(state->AsString(), "Start");
+}
+
+TEST_F(Knowledge, ParametersAndRelationsHaveATypeAndOnlyAValueMakesItANumberOrAText) {
+  const ZEMIKvoParm_var untyped =
+      FindBuiltInStartUp(kLiteralsCatalog, "KvoParameter")->Instanciate({}, store.container);
+  const std::pair<ZEMBaseUnknown_var, std::vector<bool>> cases[] = {
+      {Real(), {true, false, false}},
+      {factory->CreateInteger("n", 1), {false, true, false}},
+      {factory->CreateString("s", ""), {false, false, true}},
+      {untyped, {false, false, false}},
+      {factory->CreateCheck({}, {}, {}, ""), {false, false, false}},
+  };
+  for (const auto& [object, expected] : cases) {
+    const ZEMIKvoType_var type = object;
+    ASSERT_TRUE(type) << FeatureOf(object).GetType();
+    EXPECT_THAT((std::vector{type->IsReal(), type->IsInteger(), type->IsString()}), expected)
+        << FeatureOf(object).GetType();
+  }
+  untyped->Valuate(2.5);
+  EXPECT_TRUE(ZEMIKvoType_var(untyped)->IsReal());
 }
 
 TEST_F(Knowledge, AnAttributeAndItsParameterAreOneValue) {
