@@ -193,9 +193,9 @@ ZEMIProduct_var ItemsOf(const Model& model) {
 
 /// Products under the process's items, each the only component of the one before. Gives the
 /// deepest.
-ZEMIProduct_var Nest(Run& run) {
-  ZEMIProduct_var product = ItemsOf(run.model);
-  for (int i = 0; i < run.size; ++i) product = product->AddNewProduct("Part");
+ZEMIProduct_var Nest(const Model& model, int depth) {
+  ZEMIProduct_var product = ItemsOf(model);
+  for (int i = 0; i < depth; ++i) product = product->AddNewProduct("Part");
   return product;
 }
 
@@ -210,13 +210,13 @@ void CheckNesting(ZEMIProduct_var product, const Run& run) {
 
 void BuildNesting(Run& run) {
   ZEMIProduct_var deepest;
-  run.Time([&] { deepest = Nest(run); });
+  run.Time([&] { deepest = Nest(run.model, run.size); });
   CheckNesting(deepest, run);
 }
 
 void ExportNesting(Run& run) {
   const ScratchFile file("vexl");
-  Nest(run);
+  Nest(run.model, run.size);
   run.Time([&] {
     const auto exporter = FindExportType("ZEMProcess", "vexl");
     Require(exporter->ExportData(&run.model.Document(), file.path) == S_OK, "the export");
@@ -231,7 +231,7 @@ ZEMIProduct_var DeepestBelow(ZEMIProduct_var top) {
 }
 
 void ExportNestingToProducts(Run& run) {
-  Nest(run);
+  Nest(run.model, run.size);
   const ZEMIPcsExportMgr_var manager = ZEMInstantiateComponent("ZEMPcsExportMgr");
   manager->SetProcessDocument(&run.model.Document());
   for (const ZEMPcsContext context : {ZEMPcsContext::PPR, ZEMPcsContext::Products}) {
@@ -244,18 +244,37 @@ void ExportNestingToProducts(Run& run) {
   manager->GetProductDocument(ZEMPcsContext::Products, products);
   Require(products != nullptr, "the document of products");
   CheckNesting(DeepestBelow(PrdGiveDocRootProduct(products)), run);
+  for (const ZEMPcsContext context :
+       {ZEMPcsContext::Products, ZEMPcsContext::Resources, ZEMPcsContext::PPR}) {
+    ZEMDocument* exported = nullptr;
+    if (manager->GetProductDocument(context, exported) == S_OK)
+      ZEMDocumentServices::Remove(*exported);
+  }
 }
 
 void SaveNesting(Run& run) {
   const ScratchFile file("ZEMProcess");
-  Nest(run);
+  Nest(run.model, run.size);
   run.Time([&] { Save(run.model, file); });
   const Model loaded(file.path);
   CheckNesting(DeepestBelow(ItemsOf(loaded)), run);
 }
 
+void LoadNesting(Run& run) {
+  const ScratchFile file("ZEMProcess");
+  {
+    const Model saved;
+    Nest(saved, run.size);
+    Save(saved, file);
+  }
+  std::optional<Model> loaded;
+  run.Time([&] { loaded.emplace(file.path); });
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): run.Time has made it.
+  CheckNesting(DeepestBelow(ItemsOf(*loaded)), run);
+}
+
 void CloseNesting(Run& run) {
-  const ZEMIProduct_var deepest = Nest(run);
+  const ZEMIProduct_var deepest = Nest(run.model, run.size);
   run.Time([&] { run.model.Close(); });
   Require(!IsAlive(deepest), "the closing");
 }
@@ -308,6 +327,7 @@ constexpr std::pair<std::string_view, void (*)(Run&)> kPhases[] = {
     {"nesting/export", ExportNesting},
     {"nesting/export_products", ExportNestingToProducts},
     {"nesting/save", SaveNesting},
+    {"nesting/load", LoadNesting},
     {"nesting/close", CloseNesting},
 };
 
