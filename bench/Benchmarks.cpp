@@ -346,7 +346,7 @@ void RegisterPhases() {
   for (const auto& [name, phase] : kPhases) {
     auto* sizes = benchmark::RegisterBenchmark(name.data(), Measure, phase);
     sizes->Unit(benchmark::kMillisecond);
-    // A product holds an occurrence of everything below it: N deep, they are N (N + 1) / 2. Each
+    // A product holds an occurrence of everything below it: N deep, they are about N * N / 2. Each
     // depth is checked, at 1,000 by .ci/run; twice the depth should take four times as long.
     if (name.starts_with("nesting/")) {
       sizes->Arg(1'000)->Arg(2'000);

@@ -27,7 +27,7 @@ constexpr const char* kProductContainer = "QPFProdCont";
 
 /// The documents of the reference products of products. An occurrence has the reference product of
 /// what it was instantiated from, while that has a father: so each step of a chain is taken once,
-/// however many occurrences lead through it. Products nested N deep have N (N + 1) / 2.
+/// however many occurrences lead through it. Products nested N deep have about N * N / 2.
 class ReferenceDocuments {
  public:
   ZEMDocument* Of(ZEMSpecObject& product) {
