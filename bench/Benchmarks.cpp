@@ -15,8 +15,11 @@
 #include "platform/clipboard/ZEMCCP_Actor.h"
 #include "platform/documents/ZEMSession.h"
 #include "platform/exchange/ZEMIExportTypeManager.h"
+#include "platform/process_interfaces/ZEMIPcsExportMgr.h"
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
+#include "platform/products/ZEMIProduct.h"
 #include "platform/products/ZEMPrdServices.h"
+#include "platform/runtime/ZEMObject.h"
 
 namespace zenthra::bench {
 namespace {
@@ -182,6 +185,100 @@ void LinkToStop(Run& run) {
   Require(run.model.StationChildren(ZEMQPFUnicodes::Deliver).Size() == run.size, "the deliveries");
 }
 
+ZEMIProduct_var ItemsOf(const Model& model) {
+  const ZEMIProduct_var ppr = PrdGetRefProductByNameInContainer(
+      model.Document().FindContainer("ZEMQPFPPRCont"), "PPRProduct");
+  return ppr->ListChildren()[1];
+}
+
+/// Products under the process's items, each the only component of the one before. Gives the
+/// deepest.
+ZEMIProduct_var Nest(const Model& model, int depth) {
+  ZEMIProduct_var product = ItemsOf(model);
+  for (int i = 0; i < depth; ++i) product = product->AddNewProduct("Part");
+  return product;
+}
+
+void CheckNesting(ZEMIProduct_var product, const Run& run) {
+  int depth = 0;
+  for (; product && product->GetPartNumber() == "Part"; product = product->GetFatherProduct()) {
+    Require(product->GetChildrenCount() == (depth == 0 ? 0 : 1), "the components");
+    ++depth;
+  }
+  Require(depth == run.size, "the depth");
+}
+
+void BuildNesting(Run& run) {
+  ZEMIProduct_var deepest;
+  run.Time([&] { deepest = Nest(run.model, run.size); });
+  CheckNesting(deepest, run);
+}
+
+void ExportNesting(Run& run) {
+  const ScratchFile file("vexl");
+  Nest(run.model, run.size);
+  run.Time([&] {
+    const auto exporter = FindExportType("ZEMProcess", "vexl");
+    Require(exporter->ExportData(&run.model.Document(), file.path) == S_OK, "the export");
+  });
+  Require(std::filesystem::file_size(file.path) > static_cast<unsigned>(run.size), "its size");
+}
+
+/// The deepest product below `top`, by the first component of each.
+ZEMIProduct_var DeepestBelow(ZEMIProduct_var top) {
+  while (top->GetChildrenCount() > 0) top = top->ListChildren()[1];
+  return top;
+}
+
+void ExportNestingToProducts(Run& run) {
+  Nest(run.model, run.size);
+  const ZEMIPcsExportMgr_var manager = ZEMInstantiateComponent("ZEMPcsExportMgr");
+  manager->SetProcessDocument(&run.model.Document());
+  for (const ZEMPcsContext context : {ZEMPcsContext::PPR, ZEMPcsContext::Products}) {
+    manager->SetPartNumber(context, "Exported");
+  }
+  manager->SetExportContext(ZEMPcsContext::PPR);
+  bool reserved = false;
+  run.Time([&] { Require(manager->Run(reserved, nullptr, false) == S_OK, "the export"); });
+  ZEMDocument* products = nullptr;
+  manager->GetProductDocument(ZEMPcsContext::Products, products);
+  Require(products != nullptr, "the document of products");
+  CheckNesting(DeepestBelow(PrdGiveDocRootProduct(products)), run);
+  for (const ZEMPcsContext context :
+       {ZEMPcsContext::Products, ZEMPcsContext::Resources, ZEMPcsContext::PPR}) {
+    ZEMDocument* exported = nullptr;
+    if (manager->GetProductDocument(context, exported) == S_OK)
+      ZEMDocumentServices::Remove(*exported);
+  }
+}
+
+void SaveNesting(Run& run) {
+  const ScratchFile file("ZEMProcess");
+  Nest(run.model, run.size);
+  run.Time([&] { Save(run.model, file); });
+  const Model loaded(file.path);
+  CheckNesting(DeepestBelow(ItemsOf(loaded)), run);
+}
+
+void LoadNesting(Run& run) {
+  const ScratchFile file("ZEMProcess");
+  {
+    const Model saved;
+    Nest(saved, run.size);
+    Save(saved, file);
+  }
+  std::optional<Model> loaded;
+  run.Time([&] { loaded.emplace(file.path); });
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): run.Time has made it.
+  CheckNesting(DeepestBelow(ItemsOf(*loaded)), run);
+}
+
+void CloseNesting(Run& run) {
+  const ZEMIProduct_var deepest = Nest(run.model, run.size);
+  run.Time([&] { run.model.Close(); });
+  Require(!IsAlive(deepest), "the closing");
+}
+
 template <void (*build)(Run&)>
 void Execute(Run& run) {
   build(run);
@@ -226,6 +323,12 @@ constexpr std::pair<std::string_view, void (*)(Run&)> kPhases[] = {
     {"links/to_one", LinkToOne},
     {"links/from_start", LinkFromStart},
     {"links/to_stop", LinkToStop},
+    {"nesting/build", BuildNesting},
+    {"nesting/export", ExportNesting},
+    {"nesting/export_products", ExportNestingToProducts},
+    {"nesting/save", SaveNesting},
+    {"nesting/load", LoadNesting},
+    {"nesting/close", CloseNesting},
 };
 
 void Measure(benchmark::State& state, void (*phase)(Run&)) {
@@ -243,6 +346,12 @@ void RegisterPhases() {
   for (const auto& [name, phase] : kPhases) {
     auto* sizes = benchmark::RegisterBenchmark(name.data(), Measure, phase);
     sizes->Unit(benchmark::kMillisecond);
+    // A product holds an occurrence of everything below it: N deep, they are about N * N / 2. Each
+    // depth is checked, at 1,000 by .ci/run; twice the depth should take four times as long.
+    if (name.starts_with("nesting/")) {
+      sizes->Arg(1'000)->Arg(2'000);
+      continue;
+    }
     // Links to or from one activity grew quadratically once: the smaller size shows the growth.
     if (name.starts_with("links/")) sizes->Arg(1'000);
     sizes->Arg(10'000)->Arg(100'000);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "flows/ZEMQPFLinkServices.h"
 #include "foundation/ProcessWalks.h"
@@ -46,7 +47,11 @@ Model::Model(const std::string& path) {
   _root = FirstRootOf(_document);
 }
 
-Model::~Model() { ZEMDocumentServices::Remove(*_document); }
+Model::~Model() {
+  if (_document) Close();
+}
+
+void Model::Close() { ZEMDocumentServices::Remove(*std::exchange(_document, nullptr)); }
 
 Activity Model::Add(const Activity& father, double cycleTime) {
   _last = NewChild(father);

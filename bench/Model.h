@@ -52,6 +52,8 @@ class Model {
   /// Makes the very first activity one unit longer, which moves all others.
   void Retime();
   void RemoveChildren();
+  /// Closes the document before this object goes.
+  void Close();
 
   ZEMDocument& Document() const { return *_document; }
   const Activity& Root() const { return _root; }

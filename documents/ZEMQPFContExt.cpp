@@ -2,6 +2,9 @@
 
 #include "documents/ZEMQPFContExt.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "assignments/ZEMQPFResourcesServices.h"
 #include "documents/ZEMQPFContainerServices.h"
 #include "foundation/ZEMPrivateProcessUtilities.h"
@@ -22,11 +25,42 @@ namespace {
 
 constexpr const char* kProductContainer = "QPFProdCont";
 
+/// The documents of the reference products of products. An occurrence has the reference product of
+/// what it was instantiated from, while that has a father: so each step of a chain is taken once,
+/// however many occurrences lead through it. Products nested N deep have about N * N / 2.
+class ReferenceDocuments {
+ public:
+  ZEMDocument* Of(ZEMSpecObject& product) {
+    std::vector<ZEMSpecObject*> levels;
+    ZEMSpecObject* level = &product;
+    ZEMDocument* document = nullptr;
+    while (true) {
+      if (const auto known = _known.find(level); known != _known.end()) {
+        document = known->second;
+        break;
+      }
+      levels.push_back(level);
+      ZEMSpecObject* next = level->Father() ? level->Reference() : level;
+      if (next == level || !next || !next->Father()) {
+        document = next ? next->GetDocument() : nullptr;
+        break;
+      }
+      level = next;
+    }
+    for (const ZEMSpecObject* known : levels) _known.emplace(known, document);
+    return document;
+  }
+
+ private:
+  std::unordered_map<const ZEMSpecObject*, ZEMDocument*> _known;
+};
+
 /// Appends those of the documents behind the container's products that are not listed yet.
 void CollectPPRDocuments(const ZEMIContainer& pprContainer, ObjectList& ioDocuments) {
   IdentitySet listed(ioDocuments);
+  ReferenceDocuments references;
   for (const ZEMIProduct_var& product : pprContainer.ListMembers<ZEMIProduct>()) {
-    ZEMDocument* document = ReferenceDocumentOf(product);
+    ZEMDocument* document = references.Of(FeatureOf(product));
     if (document && document != pprContainer.GetDocument() && listed.Insert(document)) {
       ioDocuments.Append(document);
     }

@@ -57,7 +57,29 @@ class FlowNeighbours : public RelatedActivities {
   virtual void RemoveFlowsWith(const ZEMIQPFFlowMgt_var& other) = 0;
 };
 
-class ZEMIANextCFActivitiesImpl : public FlowNeighbours {
+/// Keeps its list from one call to the next while the structure of the model stays, which is
+/// sound because the list follows from the references between features alone. So a loop by
+/// position is linear.
+template <class Neighbours>
+class Kept : public Neighbours {
+ public:
+  HRESULT GetItem(const BSTR& name, ZEMBaseDispatch*& oItem) override {
+    return NamedItemOf<ZEMIAActivity>(KeptElements(), name, ActivityLabel, oItem);
+  }
+  HRESULT get_Count(int& oCount) override { return CountOf(KeptElements(), oCount); }
+  HRESULT Item(const VARIANT& index, ZEMIAActivity*& oActivity) override {
+    return ItemOf(KeptElements(), index, ActivityLabel, oActivity);
+  }
+
+ private:
+  const CachedFeatures::Features& KeptElements() {
+    return _kept.Get([this] { return this->Elements(); });
+  }
+
+  CachedFeatures _kept;
+};
+
+class ZEMIANextCFActivitiesImpl : public Kept<FlowNeighbours> {
   ZEM_COMPONENT(ZEMIANextCFActivitiesImpl);
 
  private:
@@ -70,7 +92,7 @@ class ZEMIANextCFActivitiesImpl : public FlowNeighbours {
 ZEM_IMPLEMENT(ZEMIANextCFActivitiesImpl, Extension, ZEMBaseUnknown, "Activity");
 ZEM_SCRIPT_TIE_WITHOUT_EXITS(ZEMIANextCFActivities, ZEMIANextCFActivitiesImpl);
 
-class ZEMIAPreviousCFActivitiesImpl : public FlowNeighbours {
+class ZEMIAPreviousCFActivitiesImpl : public Kept<FlowNeighbours> {
   ZEM_COMPONENT(ZEMIAPreviousCFActivitiesImpl);
 
  public:
@@ -97,7 +119,7 @@ class ProductFlowNeighbours : public FlowNeighbours {
   }
 };
 
-class ZEMIANextPRFActivitiesImpl : public ProductFlowNeighbours {
+class ZEMIANextPRFActivitiesImpl : public Kept<ProductFlowNeighbours> {
   ZEM_COMPONENT(ZEMIANextPRFActivitiesImpl);
 
  private:

@@ -17,6 +17,9 @@ namespace {
 /// finished by the outermost one, so that a tree of any depth goes without exhausting the stack.
 constexpr int kMaxRemovalDepth = 48;
 
+/// As many edges as a feature is searched for a component before its tree is climbed instead.
+constexpr int kFewEdges = 16;
+
 }  // namespace
 
 ZEM_IMPLEMENT(ZEMSpecObject, Component, ZEMBaseUnknown);
@@ -70,8 +73,23 @@ ZEMSpecObject_var ZEMSpecObject::GetRootFather() {
 }
 
 bool ZEMSpecObject::IsOrIsBelow(const ZEMSpecObject& other) const {
+  if (this == &other) return true;
+  // Climbing costs the depth of the tree. A feature that owns nothing is above nothing, and the
+  // new component that a store is checked for often has but a few edges.
+  if (!other.MayOwnAmong(kFewEdges)) return false;
   for (const ZEMSpecObject* level = this; level; level = level->Father()) {
     if (level == &other) return true;
+  }
+  return false;
+}
+
+bool ZEMSpecObject::MayOwnAmong(int count) const {
+  for (const Slot& slot : _slots) {
+    const EdgeList* list = Held<EdgeList>(&slot.value);
+    for (const Edge* edge = list ? list->First() : Held<Edge>(&slot.value); edge;
+         edge = list ? edge->next : nullptr) {
+      if (--count < 0 || (edge->target && edge->target->_owner == edge)) return true;
+    }
   }
   return false;
 }

@@ -78,6 +78,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
                                 Instantiation kind = Instantiation::Instance) override;
   /// The loaded features whose reference this is. Not kept for built-in features.
   ObjectList ListInstances() const;
+  /// Whether ListInstances() has any.
+  bool HasInstances() const { return FirstPointing(Attribute(ReservedIds().reference)) != nullptr; }
   /// Makes the feature an instance of `startUp`, which need not be a real start-up.
   HRESULT ChangeStartUp(ZEMSpecObject& startUp);
   /// Fails for a reference that itself inherits from this feature.
@@ -344,6 +346,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   std::vector<Edge*> UninstantiatedComponents() const;
 
   ZEMSpecObject* FirstComponent() const;
+  /// False when the feature owns nothing, which its first `count` edges show.
+  bool MayOwnAmong(int count) const;
   void RemoveComponents(int closing);
   /// Puts a component back where `Remove` took it from: in the list before `follower` (at its end
   /// when the follower is gone or there was none), or as the value. Nothing is announced: to those

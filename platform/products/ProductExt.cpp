@@ -169,7 +169,11 @@ bool ProductExt::IsOrHolds(const ZEMIProduct_var& reference) {
   const auto isInstance = [&](const ZEMIProduct_var& product) {
     return product->GetReferenceProduct() == reference;
   };
-  return reference == this || std::ranges::any_of(ListAllChildren(), isInstance);
+  if (reference == this) return true;
+  // What holds no instance of the reference cannot be one: so the common answer costs no search.
+  const ZEMSpecObject& wanted = FeatureOf(reference);
+  if (!wanted.IsBuiltIn() && !wanted.HasInstances()) return false;
+  return std::ranges::any_of(ListAllChildren(), isInstance);
 }
 
 ZEMIProduct_var ProductExt::AddProduct(const ZEMIProduct_var& product) {

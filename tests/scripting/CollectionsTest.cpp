@@ -127,6 +127,31 @@ TEST_F(ScriptedCollections, EachFlowCollectionRemovesItsOwnKindOfFlow) {
     refused("Remove", function() root.NextCFActivities:Remove(1) end))");
 }
 
+TEST_F(ScriptedCollections, AFlowCollectionReadByPositionFollowsEveryChange) {
+  Script(R"(
+    local c = root:CreateChild("PhysicalActivity")
+    c.Name = "C"
+    local collections = {a.NextCFActivities, c.PreviousCFActivities, a.NextPRFActivities}
+    local function listed()
+      local all = {}
+      for _, collection in ipairs(collections) do
+        local t = {}
+        for i = 1, #collection do t[i] = collection:Item(i).Name end
+        assert(table.concat(t, " ") == names(collection))
+        all[#all + 1] = names(collection)
+      end
+      return table.concat(all, ",")
+    end
+    assert(listed() == ",,", listed())
+    a:CreateLink(b); a:CreateLink(c)
+    assert(listed() == "B C,A,B C", listed())
+    b:CreateLink(c)
+    assert(listed() == "B C,A B,B C", listed())
+    assert(collections[2]:GetItem("B") == b)
+    root.ChildrenActivities:Remove("B")
+    assert(listed() == "C,A,C", listed()))");
+}
+
 TEST_F(ScriptedCollections, OnlyAPossiblePrecedenceIsAdded) {
   Script(R"(
     local before = b.PrecedenceActivities
