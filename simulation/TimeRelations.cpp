@@ -85,25 +85,6 @@ void TimeRelations::WirePredecessors(const ObjectList& predecessors) const {
   SetInputs(GetRelation(kBeginRel), inputs);
 }
 
-void TimeRelations::Choose(Attribute withOthers, Attribute alone) const {
-  ZEMIKvoRelation_var chosen = GetRelation(withOthers);
-  ZEMIKvoRelation_var other = GetRelation(alone);
-  // The first input is the dynamic activity's own: its beginning, specified or computed.
-  if (!chosen || chosen->CountInParameters() <= 1) std::swap(chosen, other);
-  if (other) other->Desactivate();
-  if (chosen) chosen->Activate();
-}
-
-void TimeRelations::UpdateBeginRelations() const { Choose(kBeginRel, kBeginRelNP); }
-
-void TimeRelations::UpdateCycleTimeRelations() const { Choose(kCTRel, kCTRelNC); }
-
-void TimeRelations::UpdateRelations() const {
-  UpdateBeginRelations();
-  UpdateCycleTimeRelations();
-  if (const ZEMIKvoRelation_var end = GetRelation(kEndRel)) end->Activate();
-}
-
 ZEMSpecObject* TimeRelations::WiredFather() const {
   if (!_activity) return nullptr;
   const ZEMIKvoParm_var parameter = _dynamic->GetEnd();
