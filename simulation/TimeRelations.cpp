@@ -36,13 +36,20 @@ ZEMIKvoParm_var TimeRelations::SpecifiedBeginning() const {
                             Keys::GetKeyActivitynewSpecifiedBeginning);
 }
 
+ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) const {
+  // A second dynamic activity of the same activity has no children, and yet counts for the father
+  // as the first does: it takes the first one's cycle time, and so ends when that one ends.
+  const ZEMIQPFDynamicActivity_var first = FirstDynamicIn(execution, _activity);
+  if (first && first != _dynamic) return first->GetCycleTime();
+  return ZEMKvoMigr_GetParm(*_activity, Keys::GetKeyActivitySpecifiedCT,
+                            Keys::GetKeyActivitynewSpecifiedCT);
+}
+
 void TimeRelations::Wire() const {
   if (!_activity) return;
   const ZEMIContainer* execution = ContainerOf(_dynamic);
   const ZEMIKvoParm_var cycleTime = _dynamic->GetCycleTime();
-  const ZEMIKvoParm_var specifiedCycleTime = ZEMKvoMigr_GetParm(
-      *_activity, Keys::GetKeyActivitySpecifiedCT, Keys::GetKeyActivitynewSpecifiedCT);
-  WireFormula(kCTRelNC, "relCTNC", cycleTime, {specifiedCycleTime}, "a1");
+  WireFormula(kCTRelNC, "relCTNC", cycleTime, {OwnCycleTime(execution)}, "a1");
   WireFather(FirstDynamicIn(execution, FatherActivityOf(_activity)));
   WirePredecessors(DynamicsOfAll(execution, Neighbours(_activity, CFBackward)));
   WireFormula(kEndRel, "EndRel", _dynamic->GetEnd(), {_dynamic->GetBeginning(), cycleTime},
