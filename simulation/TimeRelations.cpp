@@ -39,8 +39,8 @@ ZEMIKvoParm_var TimeRelations::SpecifiedBeginning() const {
 ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) const {
   // A second dynamic activity of the same activity has no children, and yet counts for the father
   // as the first does: it takes the first one's cycle time, and so ends when that one ends.
-  const ZEMIQPFDynamicActivity_var first = FirstDynamicIn(execution, _activity);
-  if (first && first != _dynamic) return first->GetCycleTime();
+  ZEMSpecObject* first = FirstDynamicIn(execution, _activity);
+  if (first && first != _dynamic) return As<ZEMIQPFDynamicActivity>(first)->GetCycleTime();
   return ZEMKvoMigr_GetParm(*_activity, Keys::GetKeyActivitySpecifiedCT,
                             Keys::GetKeyActivitynewSpecifiedCT);
 }

@@ -57,13 +57,12 @@ ZEMISpecObject_var ZEMQPFSimulationContExt::GetStartUp(const ZEMUnicodeString& t
   return startUp;
 }
 
-ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ObjectRef activity) {
+ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ZEMIQPFAbstractActivity* activity) {
   const ZEMIContainer* process = ContainerOf(activity);
-  auto* known = As<ZEMIQPFAbstractActivity>(activity);
-  if (!process || !known || IsExpired() || StaticActivityOf(activity)) return nullptr;
+  if (!process || IsExpired() || StaticActivityOf(activity)) return nullptr;
   if (process == Container()->GetOwner()) return Container();
 
-  const ZEMIQPFExecutionMgt_var owner = known->GetActivityRoot();
+  const ZEMIQPFExecutionMgt_var owner = activity->GetActivityRoot();
   // One that this process took in from another container has no home: looking for it here again
   // would catch this execution up while it is still being made.
   if (!owner || owner == StaticActivityOf(RootDynamicIn(Container()))) return nullptr;
@@ -95,7 +94,7 @@ ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activit
   if (isComplete) *isComplete = true;
   for (const ZEMBaseUnknown_var& activity : activities) {
     auto* known = As<ZEMIQPFAbstractActivity>(activity);
-    if (known && FirstDynamicIn(HomeOf(activity).get(), activity)) continue;
+    if (known && FirstDynamicIn(HomeOf(known).get(), activity)) continue;
     ZEMBaseUnknown_var dynamic;
     const HRESULT result = known ? InstantiateDynamicActivity(known, Out(dynamic)) : E_FAIL;
     if (result == S_OK) {

@@ -221,7 +221,8 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
     // A part of the subtree may have been mirrored before, and gains children or predecessors.
     ObjectList subtree = DescendantsOf(inserted);
     subtree.Append(inserted.get());
-    const ObjectList mirrored = DynamicsOfAll(HomeOf(inserted).get(), subtree);
+    const ObjectList mirrored =
+        DynamicsOfAll(HomeOf(As<ZEMIQPFAbstractActivity>(inserted)).get(), subtree);
     for (const ZEMBaseUnknown_var& dynamic : mirrored) TimeRelations(dynamic).Wire();
     BuildTimeRelationsOfAll(descendants, mirrored);
   }
