@@ -38,7 +38,7 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
 
   /// A new dynamic activity without relations, made where the activity's dynamic activities
   /// belong: here, or in the execution of the same identifier in the activity's own process, which
-  /// is made when missing. E_FAIL when there is no such execution.
+  /// is made when missing. E_FAIL when it cannot be made, as for a dynamic activity.
   HRESULT InstantiateDynamicActivity(ZEMIQPFAbstractActivity* activity,
                                      ZEMBaseUnknown** oDynamicActivity);
 
