@@ -18,6 +18,7 @@
 #include "platform/runtime/Walk.h"
 #include "simulation/TimeRelations.h"
 #include "simulation/ZEMEExecution.h"
+#include "simulation/ZEMQPFSimulationContExt.h"
 
 namespace zenthra {
 namespace {
@@ -204,7 +205,7 @@ void Dismiss(ZEMIContainer& execution, ZEMBaseUnknown_var& ioStandIn) {
   const ZEMSpecObject_var father = TimeRelations(ioStandIn).WiredFather();
   const ZEMBaseUnknown_var dynamic = std::exchange(ioStandIn, {});
   As<ZEMIDynamicActivityMgt>(&execution)->RemoveDynamicActivity(dynamic.get());
-  TimeRelations(father).UpdateCycleTimeRelations();
+  ZEMQPFSimulationContExt::UpdateCycleTimeRelations(father);
 }
 
 HRESULT Advance(ZEMIContainer& execution, ObjectList& ioFront, Goal goal) {

@@ -36,13 +36,20 @@ ZEMIKvoParm_var TimeRelations::SpecifiedBeginning() const {
                             Keys::GetKeyActivitynewSpecifiedBeginning);
 }
 
+ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) const {
+  // A second dynamic activity of the same activity has no children, and yet counts for the father
+  // as the first does: it takes the first one's cycle time, and so ends when that one ends.
+  ZEMSpecObject* first = FirstDynamicIn(execution, _activity);
+  if (first && first != _dynamic) return As<ZEMIQPFDynamicActivity>(first)->GetCycleTime();
+  return ZEMKvoMigr_GetParm(*_activity, Keys::GetKeyActivitySpecifiedCT,
+                            Keys::GetKeyActivitynewSpecifiedCT);
+}
+
 void TimeRelations::Wire() const {
   if (!_activity) return;
   const ZEMIContainer* execution = ContainerOf(_dynamic);
   const ZEMIKvoParm_var cycleTime = _dynamic->GetCycleTime();
-  const ZEMIKvoParm_var specifiedCycleTime = ZEMKvoMigr_GetParm(
-      *_activity, Keys::GetKeyActivitySpecifiedCT, Keys::GetKeyActivitynewSpecifiedCT);
-  WireFormula(kCTRelNC, "relCTNC", cycleTime, {specifiedCycleTime}, "a1");
+  WireFormula(kCTRelNC, "relCTNC", cycleTime, {OwnCycleTime(execution)}, "a1");
   WireFather(FirstDynamicIn(execution, FatherActivityOf(_activity)));
   WirePredecessors(DynamicsOfAll(execution, Neighbours(_activity, CFBackward)));
   WireFormula(kEndRel, "EndRel", _dynamic->GetEnd(), {_dynamic->GetBeginning(), cycleTime},
@@ -83,25 +90,6 @@ void TimeRelations::WirePredecessors(const ObjectList& predecessors) const {
   }
   inputs.RemoveDuplicates();
   SetInputs(GetRelation(kBeginRel), inputs);
-}
-
-void TimeRelations::Choose(Attribute withOthers, Attribute alone) const {
-  ZEMIKvoRelation_var chosen = GetRelation(withOthers);
-  ZEMIKvoRelation_var other = GetRelation(alone);
-  // The first input is the dynamic activity's own: its beginning, specified or computed.
-  if (!chosen || chosen->CountInParameters() <= 1) std::swap(chosen, other);
-  if (other) other->Desactivate();
-  if (chosen) chosen->Activate();
-}
-
-void TimeRelations::UpdateBeginRelations() const { Choose(kBeginRel, kBeginRelNP); }
-
-void TimeRelations::UpdateCycleTimeRelations() const { Choose(kCTRel, kCTRelNC); }
-
-void TimeRelations::UpdateRelations() const {
-  UpdateBeginRelations();
-  UpdateCycleTimeRelations();
-  if (const ZEMIKvoRelation_var end = GetRelation(kEndRel)) end->Activate();
 }
 
 ZEMSpecObject* TimeRelations::WiredFather() const {

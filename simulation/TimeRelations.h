@@ -7,7 +7,8 @@
 //   EndRel      end = beginning + cycle time
 //
 // One of the first two and one of the next two is active at a time. Wiring evaluates nothing and
-// may be repeated; updating evaluates, so many updates belong in one Propagation::Hold.
+// may be repeated; the execution's switching of the relations evaluates, so many switches belong in
+// one Propagation::Hold.
 
 #pragma once
 
@@ -21,15 +22,16 @@ class TimeRelations {
  public:
   explicit TimeRelations(ObjectRef dynamic);
 
+  /// Empty for anything else.
+  const ZEMIQPFDynamicActivity_var& Dynamic() const { return _dynamic; }
+
   /// Gives each relation its inputs as the process is now, and the father's CTRel this end.
   void Wire() const;
   /// Makes BeginRel follow these dynamic activities.
   void WirePredecessors(const ObjectList& predecessors) const;
 
-  /// Each activates the relation that the wiring calls for.
-  void UpdateBeginRelations() const;
-  void UpdateCycleTimeRelations() const;
-  void UpdateRelations() const;
+  /// The relation that the attribute holds.
+  ZEMIKvoRelation_var GetRelation(Attribute relation) const;
 
   /// The dynamic activity whose cycle time takes in this end, and those whose ends this one takes
   /// in. They are still known when the tree of the process has changed already.
@@ -37,12 +39,12 @@ class TimeRelations {
   ObjectList WiredChildren() const;
 
  private:
-  ZEMIKvoRelation_var GetRelation(Attribute relation) const;
   ZEMIKvoParm_var SpecifiedBeginning() const;
+  /// What CTRelNC takes in.
+  ZEMIKvoParm_var OwnCycleTime(const ZEMIContainer* execution) const;
   void WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
                    const ObjectList& inputs, const char* body) const;
   void WireFather(const ZEMIQPFDynamicActivity_var& father) const;
-  void Choose(Attribute withOthers, Attribute alone) const;
 
   ZEMIQPFDynamicActivity_var _dynamic;
   ZEMSpecObject_var _activity;

@@ -6,26 +6,14 @@
 #include "foundation/ZEMQPFStrings.h"
 #include "foundation/interfaces/ZEMIDynamicActivityMgt.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
-#include "platform/knowledge/Propagation.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
 #include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Fatal.h"
-#include "simulation/TimeRelations.h"
 #include "simulation/ZEMEExecution.h"
 
 namespace zenthra {
-namespace {
-
-/// From now on it announces the changes of its times; and its father's listeners learn of it.
-void Publish(ObjectRef dynamic) {
-  AnnounceChangesOfTimes(dynamic);
-  if (ZEMSpecObject* father = TimeRelations(dynamic).WiredFather()) {
-    NotifyAboutDynamic(QPFDynamicActivityRestored, father);
-  }
-}
-
-}  // namespace
 
 class ZEMQPFSimulationContInit : public ZEMInit {
   ZEM_COMPONENT(ZEMQPFSimulationContInit);
@@ -69,13 +57,12 @@ ZEMISpecObject_var ZEMQPFSimulationContExt::GetStartUp(const ZEMUnicodeString& t
   return startUp;
 }
 
-ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ObjectRef activity) {
+ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ZEMIQPFAbstractActivity* activity) {
   const ZEMIContainer* process = ContainerOf(activity);
-  auto* known = As<ZEMIQPFAbstractActivity>(activity);
-  if (!process || !known || IsExpired() || StaticActivityOf(activity)) return nullptr;
+  if (!process || IsExpired() || StaticActivityOf(activity)) return nullptr;
   if (process == Container()->GetOwner()) return Container();
 
-  const ZEMIQPFExecutionMgt_var owner = known->GetActivityRoot();
+  const ZEMIQPFExecutionMgt_var owner = activity->GetActivityRoot();
   // One that this process took in from another container has no home: looking for it here again
   // would catch this execution up while it is still being made.
   if (!owner || owner == StaticActivityOf(RootDynamicIn(Container()))) return nullptr;
@@ -86,19 +73,19 @@ ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ObjectRef activity) {
   return home && home->GetOwner() == process ? home : nullptr;
 }
 
-ZEMSpecObject_var ZEMQPFSimulationContExt::InstantiateDynamicActivity(ObjectRef activity) {
-  return InstantiateDynamicActivity(activity, HomeOf(activity));
-}
-
-ZEMSpecObject_var ZEMQPFSimulationContExt::InstantiateDynamicActivity(
-    ObjectRef activity, const ZEMIContainer_var& home) {
-  if (!home) return nullptr;
+HRESULT ZEMQPFSimulationContExt::InstantiateDynamicActivity(ZEMIQPFAbstractActivity* activity,
+                                                            ZEMBaseUnknown** oDynamicActivity) {
+  ZEM_ASSERT(activity, "iActivity");
+  if (!oDynamicActivity) return E_INVALIDARG;
+  *oDynamicActivity = nullptr;
+  const ZEMIContainer_var home = HomeOf(activity);
+  if (!home) return E_FAIL;
   static ZEMSpecObject* const startUp = FindBuiltInStartUp(kProcessCatalog, "DynamicActivity");
   const ZEMSpecObject_var dynamic = startUp->Instanciate(LabelOf(activity), home);
-  if (!dynamic) return nullptr;
+  if (!dynamic) return E_FAIL;
   dynamic->SetSpecObject(Keys::GetKeyDynamicActivityStaticActivity, activity);
   if (home == Container()) FollowOwnerOf(activity);
-  return dynamic;
+  return HandOutAs<ZEMIQPFDynamicActivity>(dynamic, oDynamicActivity);
 }
 
 ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activities,
@@ -106,9 +93,11 @@ ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activit
   ObjectList made;
   if (isComplete) *isComplete = true;
   for (const ZEMBaseUnknown_var& activity : activities) {
-    const ZEMIContainer_var home = HomeOf(activity);
-    if (FirstDynamicIn(home.get(), activity)) continue;
-    if (const ZEMSpecObject_var dynamic = InstantiateDynamicActivity(activity, home)) {
+    auto* known = As<ZEMIQPFAbstractActivity>(activity);
+    if (known && FirstDynamicIn(HomeOf(known).get(), activity)) continue;
+    ZEMBaseUnknown_var dynamic;
+    const HRESULT result = known ? InstantiateDynamicActivity(known, Out(dynamic)) : E_FAIL;
+    if (result == S_OK) {
       made.Append(dynamic);
     } else if (isComplete) {
       *isComplete = false;
@@ -117,35 +106,13 @@ ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activit
   return made;
 }
 
-void ZEMQPFSimulationContExt::BuildTimeRelations(ObjectRef dynamic) {
-  Propagation::Hold([&] {
-    const TimeRelations relations(dynamic);
-    relations.Wire();
-    relations.UpdateRelations();
-    TimeRelations(relations.WiredFather()).UpdateCycleTimeRelations();
-  });
-  Publish(dynamic);
-}
-
-void ZEMQPFSimulationContExt::BuildTimeRelations(const ObjectList& dynamics,
-                                                 const ObjectList& others) {
-  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
-    TimeRelations(dynamic).Wire();
-    Publish(dynamic);
-  }
-  Propagation::Hold([&] {
-    for (const ZEMBaseUnknown_var& other : others) TimeRelations(other).UpdateRelations();
-    for (const ZEMBaseUnknown_var& dynamic : dynamics) TimeRelations(dynamic).UpdateRelations();
-  });
-}
-
 HRESULT ZEMQPFSimulationContExt::CreateDynamicActivity(ZEMIQPFAbstractActivity* activity,
                                                        ZEMBaseUnknown** oDynamicActivity) {
-  ZEM_ASSERT(activity, "iActivity");
-  const ZEMSpecObject_var dynamic = InstantiateDynamicActivity(activity);
-  if (dynamic) BuildTimeRelations(dynamic);
-  QueryInto(dynamic, oDynamicActivity);
-  return dynamic ? S_OK : E_FAIL;
+  ZEMBaseUnknown_var dynamic;
+  HRESULT result = InstantiateDynamicActivity(activity, Out(dynamic));
+  if (result == S_OK) result = BuildTimeRelations(dynamic, WithActivation);
+  if (oDynamicActivity) *oDynamicActivity = dynamic.Detach();
+  return result;
 }
 
 HRESULT ZEMQPFSimulationContExt::CreateDescendantDynamicActivities(ZEMBaseUnknown* activity,
@@ -162,7 +129,7 @@ HRESULT ZEMQPFSimulationContExt::CreateDescendantDynamicActivities(ZEMBaseUnknow
   // there, is not mirrored again.
   bool isComplete = false;
   const ObjectList made = InstantiateMissing(descendants, &isComplete);
-  BuildTimeRelations(made, earlier);
+  BuildTimeRelationsOfAll(made, earlier);
   return isComplete ? S_OK : E_FAIL;
 }
 

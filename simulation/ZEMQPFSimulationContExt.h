@@ -8,15 +8,19 @@
 #include "foundation/ZEMQPFActivityNotification.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
 #include "foundation/interfaces/ZEMIQPFInternalProcessCont.h"
+#include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/process_interfaces/ZEMIQPFControlFlow.h"
 #include "simulation/DynamicActivities.h"
 
 namespace zenthra {
 
-class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
+class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   ZEM_COMPONENT(ZEMQPFSimulationContExt);
 
  public:
+  /// Whether BuildTimeRelations activates what it wires, or leaves that to UpdateRelations.
+  enum Activation { WithActivation = 0, WithoutActivation = 1 };
+
   /// That of an execution; null for anything else.
   static ZEMQPFSimulationContExt* Of(ObjectRef execution);
 
@@ -32,10 +36,45 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   void SetVersion(const ZEMString&) {}
   ZEMString GetVersion() { return kVersionNotDefined; }
 
+  /// A new dynamic activity without relations, made where the activity's dynamic activities
+  /// belong: here, or in the execution of the same identifier in the activity's own process, which
+  /// is made when missing. E_FAIL when it cannot be made, as for a dynamic activity.
+  HRESULT InstantiateDynamicActivity(ZEMIQPFAbstractActivity* activity,
+                                     ZEMBaseUnknown** oDynamicActivity);
+
+  // The times of a dynamic activity (TimeRelations.h tells what each relation computes). Building
+  // and switching leave alone one whose static activity has gone.
+
+  /// Wires the relations, and announces the dynamic activity to the listeners of its father and of
+  /// its own times. With activation its times are computed at once. E_INVALIDARG for null, or for
+  /// what is no dynamic activity.
+  static HRESULT BuildTimeRelations(ObjectRef dynamic, Activation activation);
+  /// Deactivates all five relations, then activates those that the wiring calls for. Its children
+  /// are not switched: callers that switch a subtree list the whole of it, in one wave.
+  static void UpdateRelations(ObjectRef dynamic);
+  /// E_FAIL for null.
+  static HRESULT DeactivateRelations(ObjectRef dynamic);
+  /// BeginRel with predecessors, else BeginRelNP; the other is deactivated. E_FAIL for null.
+  static HRESULT UpdateBeginRelations(ObjectRef dynamic);
+  /// CTRel with children, else CTRelNC; the other is deactivated.
+  static void UpdateCycleTimeRelations(ObjectRef dynamic);
+  static void UpdateEndRelation(ObjectRef dynamic);
+
+  /// "Beginning", "End" or "CycleTime". E_FAIL when there is none, or no dynamic activity; any
+  /// other name is E_INVALIDARG. Names are compared exactly.
+  static HRESULT GetParameter(ObjectRef dynamic, const ZEMUnicodeString& name,
+                              ZEMIKvoParm_var& oParameter);
+  /// "EndRel", "BeginRel", "BeginRelNP", "CTRel" or "CTRelNC": the relation that the attribute of
+  /// that name holds. E_FAIL when it holds none; any other name is E_INVALIDARG.
+  static HRESULT GetRelation(ObjectRef dynamic, const ZEMUnicodeString& name,
+                             ZEMIKvoRelation_var& oRelation);
+
   /// Catches up with the process and follows it from then on. It may be repeated. E_FAIL without a
   /// root dynamic activity.
   HRESULT Subscribe();
-  void Unsubscribe();
+  /// S_OK also when it was not subscribed. E_FAIL when the process has gone, and with it the means
+  /// to stop listening.
+  HRESULT Unsubscribe();
 
  private:
   ZEMIContainer* Container() const { return As<ZEMIContainer>(this); }
@@ -43,17 +82,13 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
 
   /// The execution in which an activity's dynamic activities belong: this one, or that of the same
   /// identifier in the activity's own process, which is made when missing. Empty for none.
-  ZEMIContainer_var HomeOf(ObjectRef activity);
-  /// A new dynamic activity without relations, or empty.
-  ZEMSpecObject_var InstantiateDynamicActivity(ObjectRef activity);
-  ZEMSpecObject_var InstantiateDynamicActivity(ObjectRef activity, const ZEMIContainer_var& home);
+  ZEMIContainer_var HomeOf(ZEMIQPFAbstractActivity* activity);
   /// One for each of the activities that has none; `isComplete` tells whether each has one now.
   ObjectList InstantiateMissing(const ObjectList& activities, bool* isComplete = nullptr);
 
-  /// Wires one dynamic activity, computes its times and announces it.
-  static void BuildTimeRelations(ObjectRef dynamic);
-  /// The same for many. Their times are computed last, in one wave with those of `others`.
-  static void BuildTimeRelations(const ObjectList& dynamics, const ObjectList& others);
+  /// Builds many without activation. Their times are computed last, in one wave with those of
+  /// `others`.
+  static void BuildTimeRelationsOfAll(const ObjectList& dynamics, const ObjectList& others);
 
   /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
   ObjectList Synchronize(ObjectRef root);

@@ -33,9 +33,8 @@ ZEMBaseUnknown_var Shown(ObjectRef object) {
 
 /// Makes a dynamic activity begin after these static ones.
 void BeginAfter(ObjectRef dynamic, const ObjectList& predecessors) {
-  const TimeRelations relations(dynamic);
-  relations.WirePredecessors(DynamicsOfAll(ContainerOf(dynamic), predecessors));
-  relations.UpdateBeginRelations();
+  TimeRelations(dynamic).WirePredecessors(DynamicsOfAll(ContainerOf(dynamic), predecessors));
+  ZEMQPFSimulationContExt::UpdateBeginRelations(dynamic);
 }
 
 /// Makes a dynamic activity count for the father that its activity has now, if any.
@@ -44,9 +43,9 @@ void FollowFather(ObjectRef dynamic) {
   const ZEMSpecObject_var former = relations.WiredFather();
   Propagation::Hold([&] {
     relations.Wire();
-    relations.UpdateRelations();
-    TimeRelations(former).UpdateCycleTimeRelations();
-    TimeRelations(relations.WiredFather()).UpdateCycleTimeRelations();
+    ZEMQPFSimulationContExt::UpdateRelations(dynamic);
+    ZEMQPFSimulationContExt::UpdateCycleTimeRelations(former);
+    ZEMQPFSimulationContExt::UpdateCycleTimeRelations(relations.WiredFather());
   });
 }
 
@@ -79,7 +78,7 @@ bool LiesOnLoop(ObjectRef activity) {
 void ComputeAllTimes(const ZEMIContainer& execution) {
   Propagation::Hold([&] {
     for (const auto& dynamic : execution.ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
-      TimeRelations(dynamic).UpdateRelations();
+      ZEMQPFSimulationContExt::UpdateRelations(dynamic);
     }
   });
 }
@@ -103,14 +102,19 @@ HRESULT ZEMQPFSimulationContExt::Subscribe() {
   return S_OK;
 }
 
-void ZEMQPFSimulationContExt::Unsubscribe() {
-  if (const auto root = std::exchange(_process, {}).Lock()) {
-    root->GetDispatcher()->RemoveCallback(_callbackId);
-  }
+HRESULT ZEMQPFSimulationContExt::Unsubscribe() {
   for (const auto& [root, owner] : std::exchange(_owners, {})) {
     if (const auto events = owner.process.Lock())
       events->GetDispatcher()->RemoveCallback(owner.callbackId);
   }
+  if (!_root) return S_OK;
+  const ZEMIQPFActivityModificationEvents_var root = _process.Lock();
+  ZEMQPFActivityNotificationDispatcher* dispatcher = root ? root->GetDispatcher() : nullptr;
+  if (!dispatcher) return E_FAIL;
+  dispatcher->RemoveCallback(_callbackId);
+  _process = {};
+  _root = nullptr;
+  return S_OK;
 }
 
 void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
@@ -136,7 +140,7 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
   for (const ZEMBaseUnknown_var& dynamic : dynamics) {
     if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
   }
-  BuildTimeRelations(dynamics, {});
+  BuildTimeRelationsOfAll(dynamics, {});
   return dynamics;
 }
 
@@ -218,16 +222,17 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   for (const ZEMBaseUnknown_var& dynamic : mirrors) FollowFather(dynamic);
   if (!mirrors.empty()) FollowOwnerOf(inserted);
   for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(WithProductNodes(inserted))) {
-    BuildTimeRelations(dynamic);
+    BuildTimeRelations(dynamic, WithActivation);
   }
   const ObjectList descendants = InstantiateMissing(DescendantsOf(inserted));
   if (!descendants.empty()) {
     // A part of the subtree may have been mirrored before, and gains children or predecessors.
     ObjectList subtree = DescendantsOf(inserted);
     subtree.Append(inserted.get());
-    const ObjectList mirrored = DynamicsOfAll(HomeOf(inserted).get(), subtree);
+    const ObjectList mirrored =
+        DynamicsOfAll(HomeOf(As<ZEMIQPFAbstractActivity>(inserted)).get(), subtree);
     for (const ZEMBaseUnknown_var& dynamic : mirrored) TimeRelations(dynamic).Wire();
-    BuildTimeRelations(descendants, mirrored);
+    BuildTimeRelationsOfAll(descendants, mirrored);
   }
   // An activity that is moved or pasted may bring its flows along.
   for (const auto& next : DynamicsOfAll(Container(), Neighbours(inserted, CFForward))) {
@@ -249,7 +254,7 @@ void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef acti
     }
   }
   for (const ZEMBaseUnknown_var& dynamic : leaving) RemoveObject(dynamic);
-  TimeRelations(dynamicFather).UpdateCycleTimeRelations();
+  UpdateCycleTimeRelations(dynamicFather);
   NotifyAboutDynamic(QPFChildDeleted, dynamicFather);
 }
 

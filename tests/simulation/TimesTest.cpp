@@ -478,6 +478,28 @@ TEST_F(Times, AnActivityOfAnotherProcessIsMirroredInThatProcess) {
   ZEMDocumentServices::Remove(*other);
 }
 
+TEST_F(Times, ASecondDynamicActivityTakesTheTimesOfTheFirst) {
+  const auto p = Add("P", 10), q = Add("Q", 2), x = Add("X", 4, p);
+  Chain({p, q});
+  Execute();
+  ZEMBaseUnknown_var made;
+  ASSERT_EQ(ZEMIDynamicActivityMgt_var(execution)->CreateDynamicActivity(p.get(), Out(made)), S_OK);
+  const auto times = [&] {
+    const ObjectList mirrors = Dynamics(Find("P"));
+    EXPECT_EQ(mirrors.Size(), 2);
+    const ZEMIQPFDynamicActivity_var second = mirrors[2];
+    return std::vector{CycleTime(Find("P")), second->GetCycleTimeValue(), Beginning(Find("Q")),
+                       CycleTime(root)};
+  };
+  EXPECT_THAT(times(), ElementsAre(4, 4, 4, 6));
+  x->SetSpecifiedCycleTime(7);
+  EXPECT_THAT(times(), ElementsAre(7, 7, 7, 9));
+  // Taken up again, the execution wires the successor to both.
+  Reload();
+  execution = Adopt(ZEMIQPFExecutionMgt_var(root)->FindExecution(u"run"));
+  EXPECT_THAT(times(), ElementsAre(7, 7, 7, 9));
+}
+
 /// Random edits of a nested plan, checked against a plain longest-path computation.
 class RandomTimes : public Schedule, public ::testing::WithParamInterface<unsigned> {
  protected:

@@ -1,0 +1,179 @@
+// How an execution builds and switches the relations that compute the times of its dynamic
+// activities.
+
+#include <algorithm>
+
+#include "foundation/ProcessWalks.h"
+#include "foundation/ZEMKeySetProcessModel.h"
+#include "platform/knowledge/Propagation.h"
+#include "simulation/TimeRelations.h"
+#include "simulation/ZEMQPFSimulationContExt.h"
+
+namespace zenthra {
+namespace {
+
+constexpr auto kBeginRel = Keys::GetKeyDynamicActivityBeginRel;
+constexpr auto kBeginRelNP = Keys::GetKeyDynamicActivityBeginRelNP;
+constexpr auto kCTRel = Keys::GetKeyDynamicActivityCTRel;
+constexpr auto kCTRelNC = Keys::GetKeyDynamicActivityCTRelNC;
+constexpr auto kEndRel = Keys::GetKeyDynamicActivityEndRel;
+
+template <class Value>
+struct Named {
+  const char* name;
+  Value value;
+};
+
+/// The entry of that name, or null.
+template <class Value, std::size_t size>
+const Value* Find(const Named<Value> (&table)[size], const ZEMUnicodeString& name) {
+  const auto* found =
+      std::ranges::find_if(table, [&](const auto& entry) { return name == entry.name; });
+  return found == std::end(table) ? nullptr : &found->value;
+}
+
+constexpr Named<Attribute::Getter> kRelations[] = {{"EndRel", kEndRel},
+                                                   {"BeginRel", kBeginRel},
+                                                   {"BeginRelNP", kBeginRelNP},
+                                                   {"CTRel", kCTRel},
+                                                   {"CTRelNC", kCTRelNC}};
+
+constexpr Named<ZEMIKvoParm_var (ZEMIQPFDynamicActivity::*)()> kParameters[] = {
+    {"Beginning", &ZEMIQPFDynamicActivity::GetBeginning},
+    {"End", &ZEMIQPFDynamicActivity::GetEnd},
+    {"CycleTime", &ZEMIQPFDynamicActivity::GetCycleTime}};
+
+/// The relations of one dynamic activity, each read once.
+class Relations {
+ public:
+  explicit Relations(ObjectRef dynamic) {
+    const TimeRelations relations(dynamic);
+    _beginRelNP = relations.GetRelation(kBeginRelNP);
+    _beginRel = relations.GetRelation(kBeginRel);
+    _ctRel = relations.GetRelation(kCTRel);
+    _ctRelNC = relations.GetRelation(kCTRelNC);
+    _endRel = relations.GetRelation(kEndRel);
+  }
+
+  /// Deactivates each of the five but those named, which it activates, in this order. Each is
+  /// touched once: switching a whole execution runs through here.
+  void ActivateOnly(std::initializer_list<const ZEMIKvoRelation_var*> chosen) const {
+    for (const auto* relation : {&_beginRelNP, &_beginRel, &_ctRel, &_ctRelNC, &_endRel}) {
+      if (!*relation) continue;
+      if (std::ranges::find(chosen, relation) != chosen.end()) {
+        (*relation)->Activate();
+      } else {
+        (*relation)->Desactivate();
+      }
+    }
+  }
+
+  /// Of two relations for one time, the one that computes it as the process is wired now.
+  struct Choice {
+    const ZEMIKvoRelation_var* chosen;
+    const ZEMIKvoRelation_var* other;
+
+    /// Activates the one chosen, and deactivates the other.
+    void Apply() const {
+      if (*other) (*other)->Desactivate();
+      if (*chosen) (*chosen)->Activate();
+    }
+  };
+
+  Choice ForBeginning() const { return Choose(_beginRel, _beginRelNP); }
+  Choice ForCycleTime() const { return Choose(_ctRel, _ctRelNC); }
+  const ZEMIKvoRelation_var* ForEnd() const { return &_endRel; }
+
+ private:
+  /// The first when the wiring gave it inputs beside the dynamic activity's own, else the second.
+  static Choice Choose(const ZEMIKvoRelation_var& withOthers, const ZEMIKvoRelation_var& alone) {
+    // The first input is the dynamic activity's own: its beginning, specified or computed.
+    if (withOthers && withOthers->CountInParameters() > 1) return {&withOthers, &alone};
+    return {&alone, &withOthers};
+  }
+
+  ZEMIKvoRelation_var _beginRelNP, _beginRel, _ctRel, _ctRelNC, _endRel;
+};
+
+/// From now on it announces the changes of its times; and its father's listeners learn of it.
+void Publish(const TimeRelations& relations) {
+  AnnounceChangesOfTimes(relations.Dynamic());
+  if (ZEMSpecObject* father = relations.WiredFather()) {
+    NotifyAboutDynamic(QPFDynamicActivityRestored, father);
+  }
+}
+
+}  // namespace
+
+HRESULT ZEMQPFSimulationContExt::BuildTimeRelations(ObjectRef dynamic, Activation activation) {
+  const TimeRelations relations(dynamic);
+  if (!relations.Dynamic()) return E_INVALIDARG;
+  if (activation == WithoutActivation) {
+    relations.Wire();
+  } else {
+    Propagation::Hold([&] {
+      relations.Wire();
+      UpdateRelations(dynamic);
+      UpdateCycleTimeRelations(relations.WiredFather());
+    });
+  }
+  Publish(relations);
+  return S_OK;
+}
+
+void ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(const ObjectList& dynamics,
+                                                      const ObjectList& others) {
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) BuildTimeRelations(dynamic, WithoutActivation);
+  Propagation::Hold([&] {
+    for (const ZEMBaseUnknown_var& other : others) UpdateRelations(other);
+    for (const ZEMBaseUnknown_var& dynamic : dynamics) UpdateRelations(dynamic);
+  });
+}
+
+void ZEMQPFSimulationContExt::UpdateRelations(ObjectRef dynamic) {
+  // All five are deactivated, as DeactivateRelations does, but those chosen, which are activated.
+  const Relations relations(dynamic);
+  relations.ActivateOnly(
+      {relations.ForBeginning().chosen, relations.ForCycleTime().chosen, relations.ForEnd()});
+}
+
+HRESULT ZEMQPFSimulationContExt::DeactivateRelations(ObjectRef dynamic) {
+  if (!dynamic) return E_FAIL;
+  Relations(dynamic).ActivateOnly({});
+  return S_OK;
+}
+
+HRESULT ZEMQPFSimulationContExt::UpdateBeginRelations(ObjectRef dynamic) {
+  if (!dynamic) return E_FAIL;
+  Relations(dynamic).ForBeginning().Apply();
+  return S_OK;
+}
+
+void ZEMQPFSimulationContExt::UpdateCycleTimeRelations(ObjectRef dynamic) {
+  Relations(dynamic).ForCycleTime().Apply();
+}
+
+void ZEMQPFSimulationContExt::UpdateEndRelation(ObjectRef dynamic) {
+  const Relations relations(dynamic);
+  if (const ZEMIKvoRelation_var& end = *relations.ForEnd()) end->Activate();
+}
+
+HRESULT ZEMQPFSimulationContExt::GetParameter(ObjectRef dynamic, const ZEMUnicodeString& name,
+                                              ZEMIKvoParm_var& oParameter) {
+  oParameter = nullptr;
+  const auto* read = Find(kParameters, name);
+  if (!read) return E_INVALIDARG;
+  if (auto* known = As<ZEMIQPFDynamicActivity>(dynamic)) oParameter = (known->**read)();
+  return oParameter ? S_OK : E_FAIL;
+}
+
+HRESULT ZEMQPFSimulationContExt::GetRelation(ObjectRef dynamic, const ZEMUnicodeString& name,
+                                             ZEMIKvoRelation_var& oRelation) {
+  oRelation = nullptr;
+  const Attribute::Getter* key = Find(kRelations, name);
+  if (!key) return E_INVALIDARG;
+  if (const auto* feature = As<ZEMSpecObject>(dynamic)) oRelation = feature->GetSpecObject(*key);
+  return oRelation ? S_OK : E_FAIL;
+}
+
+}  // namespace zenthra
