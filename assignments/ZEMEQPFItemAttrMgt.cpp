@@ -56,7 +56,7 @@ class ZEMEQPFItemAttrMgt : public ZEMIQPFItemAttrMgt {
   ZEMRawCollPV _values;
 };
 
-ZEM_IMPLEMENT(ZEMEQPFItemAttrMgt, Extension, ZEMIQPFItemAttrMgt, "ActivitySpecification");
+ZEM_IMPLEMENT(ZEMEQPFItemAttrMgt, Extension, ZEMBaseUnknown, "ActivitySpecification");
 ZEM_BOA(ZEMIQPFItemAttrMgt, ZEMEQPFItemAttrMgt);
 
 }  // namespace zenthra

@@ -76,17 +76,13 @@ void NotifyInsertContextExits(const ZEMIProduct_var& source, ZEMIProduct_var tar
 }
 
 /// Takes out the first occurrence or, under the switch, all of them, and the empty entries on the
-/// way. An entry whose document cannot be found reads as empty too, but goes only with the object
-/// that it stands for, or when no object is given: another is left to the services of broken links.
+/// way. An entry whose document cannot be found reads as empty, whatever document it names.
 void RemoveEntry(ZEMSpecObject& context, const ZEMBaseUnknown_var& object) {
   const ZEMBaseUnknown_var removed = ContextEntryFor(object);
-  const auto name = object ? ZEMPrdServices::GetReferenceName(object) : std::nullopt;
   const bool toTheEnd = ZEMGetEnvValue("KRZ_PRDRESCTX_CLEANUP").has_value();
   int position = 1;
   for (const ZEMBaseUnknown_var& entry : context.GetListOfObjects(kListContext)) {
-    const auto link = entry ? std::nullopt : context.GetLinkName(kListContext, position);
-    const bool isKept = entry ? entry != removed : object && link && link != name;
-    if (isKept) {
+    if (entry && entry != removed) {
       ++position;
       continue;
     }

@@ -23,6 +23,7 @@
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Environment.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Walk.h"
 #include "platform/runtime/ZEMObject.h"
@@ -69,14 +70,21 @@ void HideExecutionConditions(const ZEMIContainer& container) {
   }
 }
 
+/// A file in a directory that exists. A bare file name has no directory, and is not looked for in
+/// the working directory.
+bool IsLibraryFile(std::string_view path) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(ZEMSplitPath(path).directory, ignored) &&
+         std::filesystem::is_regular_file(path, ignored);
+}
+
 /// From the last to the first, which decides what a name means that several of them define.
 void LoadLibrariesOfSettings(ZEMIContainer& container) {
   TextList paths;
   const ZEMIQPFLibTabSettingAtt_var settings = ZEMInstantiateComponent(kLibTabSettings);
   if (settings) settings->GetListOfLibraryFilePath(paths);
   for (const ZEMUnicodeString& path : Reversed(paths)) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path.view(), ignored)) continue;
+    if (!IsLibraryFile(path.view())) continue;
     if (const ZEMInit_var library = container.OpenCatalog(path)) library->Init(false);
   }
 }

@@ -55,8 +55,10 @@ class ZEMESwitch : public ZEMQPFLogicalActivityExt {
       auto* expression = As<ZEMIKvoRelationExp>(rule);
       if (expression && !expression->Modify(inputs, body)) return E_FAIL;
     } else if (auto* factory = As<ZEMIKvoParmFactory>(Feature().Container())) {
+      // Published under the process, so that the rule is found with the process's parameters.
       rule = factory->CreateFormula("SwitchRelation", "RelationDeValuationDeLOutputCourante",
-                                    nullptr, ioInputs, body);
+                                    "SwitchRelationFamily", nullptr, ioInputs, body,
+                                    ZEMIParmPublisher_var(GetActivityRoot()));
       if (rule) SetRule(rule.get());
     }
     if (!rule) return E_FAIL;

@@ -218,10 +218,10 @@ class ZEMQPFProductFlow : public ZEMSpecObjectExt {
   ZEMIQPFProductIO_var GetProductOutput() { return FarEnd(this, kProductInputs); }
   ZEMIQPFProductIO_var GetProductInput() { return FarEnd(this, kProductOutputs); }
   HRESULT GetProductOutput(ZEMIPcsProductIO** oConnector) {
-    return Give(GetProductOutput(), oConnector);
+    return Give(kProductInputs, oConnector);
   }
   HRESULT GetProductInput(ZEMIPcsProductIO** oConnector) {
-    return Give(GetProductInput(), oConnector);
+    return Give(kProductOutputs, oConnector);
   }
 
   /// The input loses its product, even when other flows still arrive there.
@@ -234,9 +234,12 @@ class ZEMQPFProductFlow : public ZEMSpecObjectExt {
   }
 
  private:
-  static HRESULT Give(ObjectRef endOrNone, ZEMIPcsProductIO** oConnector) {
-    QueryInto(endOrNone, oConnector);
-    return oConnector ? S_OK : E_INVALIDARG;
+  /// An end that is not set is no failure: the connector is null.
+  HRESULT Give(const Side& opposite, ZEMIPcsProductIO** oConnector) const {
+    const ZEMSpecObject* end = FarEnd(this, opposite);
+    if (end || !oConnector) return QueryInto(end, oConnector);
+    *oConnector = nullptr;
+    return S_OK;
   }
 };
 

@@ -61,7 +61,8 @@ void TimeRelations::WireFormula(Attribute relation, const char* name, const ZEMI
   if (const ZEMIKvoRelation_var existing = GetRelation(relation))
     return SetInputs(existing, inputs);
   const ZEMIKvoParmFactory_var factory = ContainerOf(_dynamic);
-  const ZEMIKvoRelation_var formula = factory->CreateFormula(name, {}, output, inputs, body);
+  const ZEMIKvoRelation_var formula =
+      factory->CreateFormula(name, {}, {}, output, inputs, body, nullptr);
   if (!formula) return;
   formula->SetUserAccess(NoDelete);
   FeatureOf(_dynamic).SetSpecObject(relation, formula);

@@ -45,7 +45,7 @@ void DefineLiterals(BuiltInCatalog& catalog) {
                                   {{kReferences, {"Inputs", "Outputs"}},
                                    {kBoolean, {"Active"}},
                                    {kInteger, {"UserAccess"}},
-                                   {kText, {"Body", "Comment"}}});
+                                   {kText, {"Body", "Comment", "Family"}}});
   relation.SetInteger(Attribute("UserAccess"), 3);
   catalog.Define("KvoFormula", &relation);
   catalog.Define("KvoCheck", &relation);

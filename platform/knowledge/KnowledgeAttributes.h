@@ -15,6 +15,7 @@ struct KnowledgeAttributes {
   AttributeId active = InternAttribute("Active");
   AttributeId body = InternAttribute("Body");
   AttributeId comment = InternAttribute("Comment");
+  AttributeId family = InternAttribute("Family");
   AttributeId userAccess = InternAttribute("UserAccess");
 };
 

@@ -6,6 +6,7 @@
 #include "platform/knowledge/Expression.h"
 #include "platform/knowledge/KnowledgeAttributes.h"
 #include "platform/knowledge/Propagation.h"
+#include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/knowledge/ZEMKvoRelation.h"
 #include "platform/runtime/Binding.h"
 
@@ -101,12 +102,17 @@ class ZEMKvoParmFactory : public ZEMIKvoParmFactory {
   }
 
   ZEMIKvoRelation_var CreateFormula(const ZEMUnicodeString& name, const ZEMUnicodeString& comment,
-                                    const ZEMIKvoParm_var& output, const ObjectList& inputs,
-                                    const ZEMUnicodeString& body) override {
+                                    const ZEMUnicodeString& family, const ZEMIKvoParm_var& output,
+                                    const ObjectList& inputs, const ZEMUnicodeString& body,
+                                    const ZEMIParmPublisher_var& publisher) override {
     if (!IsValid(false, inputs, body)) return nullptr;
-    const ZEMIKvoRelation_var formula = NewRelation("KvoFormula", name, comment, inputs, body);
-    if (formula) formula->Add(output, ZEMIKvoArg::Out);
-    return formula;
+    const ZEMSpecObject_var formula = NewRelation("KvoFormula", name, comment, inputs, body);
+    if (!formula) return nullptr;
+    if (!family.empty()) formula->SetString(Attribute(Kvo().family), family);
+    const ZEMIKvoRelation_var relation = formula;
+    relation->Add(output, ZEMIKvoArg::Out);
+    if (auto* adapter = ImplementerAs<ZEMKvoInstanceAdapter>(publisher)) adapter->Publish(formula);
+    return relation;
   }
 
   ZEMIKvoRelation_var CreateCheck(const ZEMUnicodeString& name, const ZEMUnicodeString& comment,

@@ -22,11 +22,14 @@ class ZEMIKvoParmFactory : public ZEMBaseUnknown {
   virtual ZEMIKvoParm_var CreateEnumere(const ZEMUnicodeString& name, ObjectRef enumeration,
                                         const ZEMUnicodeString& value) = 0;
 
-  /// Without an output, the formula writes to the parameter whose valuator it is later made.
+  /// Without an output, the formula writes to the parameter whose valuator it is later made. A
+  /// publisher lists the formula without holding it.
   virtual ZEMIKvoRelation_var CreateFormula(const ZEMUnicodeString& name,
                                             const ZEMUnicodeString& comment,
+                                            const ZEMUnicodeString& family,
                                             const ZEMIKvoParm_var& output, const ObjectList& inputs,
-                                            const ZEMUnicodeString& body) = 0;
+                                            const ZEMUnicodeString& body,
+                                            const ZEMIParmPublisher_var& publisher) = 0;
   /// An empty body holds always. A check that does not hold has no effect.
   virtual ZEMIKvoRelation_var CreateCheck(const ZEMUnicodeString& name,
                                           const ZEMUnicodeString& comment, const ObjectList& inputs,

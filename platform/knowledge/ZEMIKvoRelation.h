@@ -19,6 +19,8 @@ class ZEMIKvoRelation : public ZEMBaseUnknown {
   virtual void Rename(const ZEMUnicodeString& name) = 0;
   virtual ZEMUnicodeString Comment() = 0;
   virtual void SetComment(const ZEMUnicodeString& comment) = 0;
+  /// The kind of relation that its maker named; empty when none was named.
+  virtual ZEMUnicodeString Family() = 0;
   virtual int UserAccess() = 0;
   virtual void SetUserAccess(int access) = 0;
 
@@ -44,7 +46,7 @@ class ZEMIKvoRelation : public ZEMBaseUnknown {
   virtual bool IsActivated() = 0;
 };
 
-ZEM_FORWARDER(ZEMIKvoRelation, (Name, 0), (Rename, 1), (Comment, 0), (SetComment, 1),
+ZEM_FORWARDER(ZEMIKvoRelation, (Name, 0), (Rename, 1), (Comment, 0), (SetComment, 1), (Family, 0),
               (UserAccess, 0), (SetUserAccess, 1), (ClearParameters, 0), (Add, 2), (Suppress, 1),
               (Replace, 2), (Parameters, 0), (OutParameters, 0), (InParameters, 0),
               (CountInParameters, 0), (Evaluate, 0), (IsUpdated, 0), (SetNotUpdated, 0),

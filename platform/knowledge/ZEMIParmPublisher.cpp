@@ -50,6 +50,7 @@ class ZEMStdRecursiveVisitor : public ZEMIVisitor {
 };
 
 Attribute ParameterList() { return Attribute(ZEMKvoInstanceAdapter::kParameterList); }
+Attribute PublishedList() { return Attribute(ZEMKvoInstanceAdapter::kPublishedList); }
 
 /// The only parameters that are both published and features.
 std::vector<ZEMIKvoParm_var> AppendedParameters(const ZEMSpecObject& publisher) {
@@ -66,6 +67,11 @@ ZEM_TIE(ZEMIParmPublisher, ZEMKvoInstanceAdapter);
 void ZEMKvoInstanceAdapter::Append(const ZEMISpecObject_var& child) {
   ZEMSpecObject& feature = FeatureOf(this);
   feature.Append(feature.AddAttribute(kParameterList, tk_list, tk_component), child);
+}
+
+void ZEMKvoInstanceAdapter::Publish(const ZEMISpecObject_var& published) {
+  ZEMSpecObject& feature = FeatureOf(this);
+  feature.Append(feature.AddAttribute(kPublishedList, tk_list, tk_specobject), published);
 }
 
 void ZEMKvoInstanceAdapter::Prepend(const ZEMISpecObject_var& child) {
@@ -127,6 +133,9 @@ ObjectList ZEMKvoInstanceAdapter::Published() {
   components.RemoveIf([&](const ZEMBaseUnknown_var& component) {
     return Answers<ZEMIKvoParm>(component) && !appended.Contains(component);
   });
+  for (const ZEMBaseUnknown_var& published : feature->GetListOfObjects(PublishedList())) {
+    if (published) components.Append(published);
+  }
   return components;
 }
 

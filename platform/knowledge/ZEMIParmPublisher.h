@@ -98,8 +98,12 @@ class ZEM_EXPORT ZEMKvoInstanceAdapter : public ZEMBaseUnknown {
 
  public:
   static constexpr std::string_view kParameterList = "LstKvoParam";
+  /// What is published without being held.
+  static constexpr std::string_view kPublishedList = "LstKvoPublished";
 
   virtual void Append(const ZEMISpecObject_var& child);
+  /// Publishes what this feature does not hold: it keeps its father, or its lack of one.
+  void Publish(const ZEMISpecObject_var& published);
   void Prepend(const ZEMISpecObject_var& child);
   void AddChild(const ZEMISpecObject_var& child, int) { Prepend(child); }
   virtual void RemoveChild(const ZEMISpecObject_var& child);

@@ -34,6 +34,8 @@ void ZEMKvoRelation::SetComment(const ZEMUnicodeString& comment) {
   Feature().SetString(Attribute(Kvo().comment), comment);
 }
 
+ZEMUnicodeString ZEMKvoRelation::Family() { return Feature().GetString(Attribute(Kvo().family)); }
+
 int ZEMKvoRelation::UserAccess() { return Feature().GetInteger(Attribute(Kvo().userAccess)); }
 
 void ZEMKvoRelation::SetUserAccess(int access) {

@@ -16,6 +16,7 @@ class ZEM_EXPORT ZEMKvoRelation : public ZEMKvoInstanceAdapter {
   ZEMUnicodeString Show() { return Name(); }
   ZEMUnicodeString Comment();
   void SetComment(const ZEMUnicodeString& comment);
+  ZEMUnicodeString Family();
   int UserAccess();
   void SetUserAccess(int access);
 

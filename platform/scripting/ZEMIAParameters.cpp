@@ -177,8 +177,8 @@ HRESULT ZEMIARelationsImpl::CreateFormula(const BSTR& name, ZEMIAParameter* outp
     parameters.Append(*parameter);
   }
   const ZEMIKvoParmFactory_var factory = publisher->GetContainer();
-  const ZEMIKvoRelation_var formula = factory->CreateFormula(ZEMUnicodeString(name), {}, output,
-                                                             parameters, ZEMUnicodeString(body));
+  const ZEMIKvoRelation_var formula = factory->CreateFormula(
+      ZEMUnicodeString(name), {}, {}, output, parameters, ZEMUnicodeString(body), nullptr);
   if (!formula) return ScriptFailure("InvalidFormula", {ZEMUnicodeString(body)});
   // An inactive relation that wrote the parameter must not compete when it is activated again.
   As<ZEMIKvoParm>(output)->SetValuator(formula);

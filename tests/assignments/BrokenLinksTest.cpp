@@ -89,7 +89,9 @@ TEST_F(BrokenLinks, RemovingOneFromTheContextSparesTheOtherProducts) {
   EXPECT_EQ(positions->Size(), 1);
 }
 
-TEST_F(BrokenLinks, RemovingOneFromTheContextSparesTheOtherBrokenOnes) {
+/// The removal of R's product takes every entry that reads as empty, P's among them; P's own
+/// product stays in the tree.
+TEST_F(BrokenLinks, RemovingOneFromTheContextTakesTheOtherBrokenOnesAlong) {
   const ZEMIProduct_var r = NewItem("R");
   Reopen([&] {
     for (const char* lost : {"P.ZEMProduct", "R.ZEMProduct"}) {
@@ -99,7 +101,8 @@ TEST_F(BrokenLinks, RemovingOneFromTheContextSparesTheOtherBrokenOnes) {
   EXPECT_EQ(Services::RemoveBrokenLink(Container(), 3, "Product", Services::kWithDependents), S_OK);
   TextList names;
   Services::GetBrokenLinksDocName(Container(), names, "Product");
-  EXPECT_THAT(names, ElementsAre(folder.Path("P.ZEMProduct")));
+  EXPECT_TRUE(names.empty());
+  EXPECT_EQ(Context().GetListSize(kListContext), 1);
   EXPECT_THAT(InstanceNames(Take(Process()->GetProducts())), ElementsAre("P.1", "Q.1"));
 }
 

@@ -248,6 +248,11 @@ TEST_F(Items, AnAssignmentOwnsItsNamedValues) {
   EXPECT_EQ(read, nullptr);
   values->GetAttributeValue("Torque", &read);
   EXPECT_EQ(static_cast<VARIANT*>(read)->ToText(), "kept");
+
+  const ZEMMetaClass* keeper = values->GetMetaObject();
+  EXPECT_STREQ(keeper->IsA(), "ZEMEQPFItemAttrMgt");
+  EXPECT_EQ(keeper->GetTypeOfClass(), ENUMTypeOfClass::Extension);
+  EXPECT_EQ(keeper->GetBaseClass(), ZEMBaseUnknown::MetaObject());
 }
 
 }  // namespace

@@ -154,6 +154,48 @@ TEST_F(Contexts, OneOfSeveralEqualEntriesGoesAtATimeUnlessTheSwitchIsSet) {
   EXPECT_THAT(Entries(), ElementsAre(b));
 }
 
+TEST_F(Contexts, EntriesOfMissingDocumentsGoWhenMetOnTheWayWhateverTheyName) {
+  struct Case {
+    const char* removed;
+    const char* cleanup;
+    std::vector<std::string> left;  ///< Part numbers, and "-" for an entry that reads as empty.
+  };
+  const Case cases[] = {
+      {"B.1", nullptr, {"-"}},
+      {"B.1", "", {}},
+      {"A.1", nullptr, {"B"}},
+  };
+  int run = 0;
+  for (const auto& [removed, cleanup, left] : cases) {
+    // Each case has files of its own, as the documents that it opens stay open.
+    const std::string file = std::to_string(++run) + ".ZEMProduct";
+    document = NewDocument("ZEMProcess");
+    ObjectList products;
+    for (const char* number : {"A", "B", "C"}) {
+      products.Append(NewProduct(number));
+      Save(products[products.Size()], number + file);
+      Processes()->AddProducts(products[products.Size()]);
+    }
+    SaveAndClose();
+    for (const auto& product : products)
+      ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(product));
+    for (const char* lost : {"A", "C"}) std::filesystem::remove(directory.Path(lost + file));
+    Open();
+    ASSERT_EQ(Entries().Size(), 3);
+
+    const ScopedEnvironment walk("KRZ_PRDRESCTX_CLEANUP", cleanup);
+    for (const ZEMIProduct_var instance : Products()) {
+      if (instance->GetInstanceName() == removed) Processes()->RemoveProducts(instance);
+    }
+    std::vector<std::string> entries;
+    for (const ZEMIProduct_var entry : Entries()) {
+      entries.push_back(entry ? entry->GetPartNumber().str() : "-");
+    }
+    EXPECT_EQ(entries, left) << removed << (cleanup ? " to the end" : "");
+    ZEMDocumentServices::Remove(*document);
+  }
+}
+
 TEST_F(Contexts, ACopiedResourceIsSmartAndTellsTheExitsOfItsParts) {
   const ScopedEnvironment never("KRZ_PMD_SMART_SYNC", "0");
   InNewProcess([this] {

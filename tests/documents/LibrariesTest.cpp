@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "documents/ZEMQPFContextsServices.h"
 #include "foundation/ZEMPrivateProcessUtilities.h"
 #include "foundation/ZEMProcessUtilities.h"
@@ -115,6 +117,21 @@ TEST_F(Libraries, DefineTypesThatNewProcessesInstantiate) {
   EXPECT_EQ(
       ZEMIQPFInternalProcessCont_var(HomeOfType(Factory()->CreateActivity("Drill")))->GetVersion(),
       "Version not defined");
+}
+
+TEST_F(Libraries, AreLookedForOnlyInTheDirectoryThatTheirPathNames) {
+  const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
+  ZEMDocumentServices::Remove(*library->GetDocument());
+  InNewProcess([this] {
+    std::filesystem::current_path(directory.Path());
+    for (const auto& [path, isLoaded] : {std::pair{"Lib.act", false}, {"./Lib.act", true}}) {
+      Config()->SetListOfLibraries({path});
+      document = NewDocument("ZEMProcess");
+      EXPECT_EQ(TypeNames(Processes(), 1),
+                isLoaded ? std::vector<std::string>{"Drill"} : std::vector<std::string>{})
+          << path;
+    }
+  });
 }
 
 TEST_F(Libraries, TheLastInTheSettingsComesFirstAndANamedOneAfterThem) {

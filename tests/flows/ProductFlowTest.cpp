@@ -1,3 +1,4 @@
+#include "foundation/interfaces/ZEMIPcsProductFlow.h"
 #include "foundation/interfaces/ZEMIPcsProductIO.h"
 #include "foundation/interfaces/ZEMIQPFResult.h"
 #include "platform/process_interfaces/ZEMIQPFFeeder.h"
@@ -126,6 +127,28 @@ TEST_F(ProductConnectors, UnfitPairsAreSilentlyRefused) {
     ZEMIPcsProductIO_var(output)->ConnectToUnder(other, p);
   }
   EXPECT_TRUE(Take(output->GetProductFlows()).empty());
+}
+
+TEST_F(ProductConnectors, AFlowGivesItsEndsAndTellsWhenOneIsNoProductConnector) {
+  Link({{a, b}});
+  const ZEMIQPFProductFlow_var flow = Take(Output(a)->GetProductFlows())[1];
+  const ZEMIPcsProductFlow_var pcs = flow;
+  EXPECT_EQ(flow->GetProductOutput(), Output(a));
+  EXPECT_EQ(flow->GetProductInput(), Input(b));
+  ZEMIPcsProductIO_var output, input;
+  EXPECT_EQ(pcs->GetProductOutput(Out(output)), S_OK);
+  EXPECT_EQ(pcs->GetProductInput(Out(input)), S_OK);
+  EXPECT_EQ(output, Output(a));
+  EXPECT_EQ(input, Input(b));
+
+  FeatureOf(flow).Unset(Attribute("Input"));
+  FeatureOf(flow).SetSpecObject(Attribute("Output"), b->CreateControlInput());
+  EXPECT_FALSE(flow->GetProductOutput());
+  EXPECT_FALSE(flow->GetProductInput());
+  EXPECT_EQ(pcs->GetProductOutput(Out(output)), E_NOINTERFACE);
+  EXPECT_EQ(pcs->GetProductInput(Out(input)), S_OK);
+  EXPECT_FALSE(output);
+  EXPECT_FALSE(input);
 }
 
 TEST_F(ProductConnectors, RemovingAnInputTakesItsFeederAndItsFlows) {

@@ -1,6 +1,10 @@
+#include "platform/clipboard/ZEMCCP_Actor.h"
+#include "platform/frame/ZEMPathElement.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
+#include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/process_interfaces/ZEMIQPFSwitch.h"
 #include "tests/flows/Flows.h"
+#include "tests/support/Sandbox.h"
 
 namespace zenthra::test {
 namespace {
@@ -39,6 +43,49 @@ TEST_F(Switches, TheRuleChoosesTheBranchAndGrowsWithNewInputs) {
   choice->GetRule(Out(later));
   EXPECT_EQ(later, rule);
   EXPECT_EQ(Branch(), 4);
+}
+
+TEST_F(Switches, TheRuleIsPublishedUnderTheProcessAlsoOnceLoaded) {
+  ASSERT_EQ(CreateRule({first}, "a1"), S_OK);
+  const auto relationsOfProcess = [this] {
+    ZEMListValZEMISpecObject_var relations;
+    ZEMIParmPublisher_var(p)->GetAllChildren("ZEMIKvoRelation", relations);
+    return ObjectList(relations.begin(), relations.end());
+  };
+  ZEMIKvoRelation_var rule;
+  choice->GetRule(Out(rule));
+  EXPECT_THAT(relationsOfProcess(), testing::Contains(rule));
+  EXPECT_EQ(rule->Family(), "SwitchRelationFamily");
+
+  const TemporaryDirectory directory;
+  ASSERT_NO_FATAL_FAILURE(Reopen(document, directory.Path("plan.ZEMProcess")));
+  const ObjectList roots =
+      Take(ZEMIQPFProcessContainer_var(document->GetRootContainer())->GetAllRootActivities());
+  p = roots[roots.Size()];
+  choice = Child(p, "Switch");
+  ASSERT_EQ(choice->GetRule(Out(rule)), S_OK);
+  EXPECT_THAT(relationsOfProcess(), testing::Contains(rule));
+  EXPECT_EQ(rule->Family(), "SwitchRelationFamily");
+  EXPECT_EQ(Branch(), 2);
+}
+
+TEST_F(Switches, APastedSwitchChoosesByARuleOfItsOwn) {
+  ASSERT_EQ(CreateRule({first}, "a1"), S_OK);
+  ZEMCCP_Actor::Copy({choice});
+  const ObjectList pasted = ZEMCCP_Actor::Paste({Make<ZEMPathElement>(NewProcess())});
+  ZEMCCP_Actor::Clear();
+  ASSERT_EQ(pasted.Size(), 1);
+  const ZEMIQPFSwitch_var copy = pasted[1];
+  ZEMIKvoRelation_var rule, copiedRule;
+  choice->GetRule(Out(rule));
+  copy->GetRule(Out(copiedRule));
+  EXPECT_NE(copiedRule, rule);
+
+  first->Valuate(1);
+  EXPECT_EQ(Branch(), 1);
+  ZEMIKvoParm_var current;
+  ASSERT_EQ(copy->GetCurrentOutput(Out(current)), S_OK);
+  EXPECT_EQ(current->AsInteger(), 1);
 }
 
 TEST_F(Switches, ARefusedBodyChangesNothing) {

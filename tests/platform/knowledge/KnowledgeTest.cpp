@@ -48,7 +48,7 @@ class Knowledge : public ::testing::Test {
   /// The output of a new active formula.
   ZEMIKvoParm_var Formula(const ObjectList& inputs, const char* body, const char* name = "") {
     const ZEMIKvoParm_var output = Real(0.0, name);
-    factory->CreateFormula({}, {}, output, inputs, body)->Activate();
+    factory->CreateFormula({}, {}, {}, output, inputs, body, nullptr)->Activate();
     return output;
   }
 
@@ -165,7 +165,7 @@ TEST_F(Knowledge, OnlyActiveRelationsFollowAndARefusedEditChangesNothing) {
 
   const ZEMIKvoRelationExp_var expression = formula;
   EXPECT_FALSE(expression->Modify({}, "a1"));
-  EXPECT_FALSE(factory->CreateFormula({}, {}, output, {input}, "a1 > 1"));
+  EXPECT_FALSE(factory->CreateFormula({}, {}, {}, output, {input}, "a1 > 1", nullptr));
   EXPECT_EQ(expression->Body(), "a1 + 1");
   EXPECT_TRUE(expression->Modify({input, input}, "a1 * a2"));
   EXPECT_EQ(output->AsReal(), 25);
@@ -209,7 +209,7 @@ TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
 TEST_F(Knowledge, ACycleEnds) {
   const auto a = Real();
   const auto b = Formula({a}, "a1 + 1");
-  factory->CreateFormula({}, {}, a, {b}, "a1 + 1")->Activate();
+  factory->CreateFormula({}, {}, {}, a, {b}, "a1 + 1", nullptr)->Activate();
   a->Valuate(10.0);
   EXPECT_EQ(b->AsReal(), 11);
   EXPECT_EQ(a->AsReal(), 12);
