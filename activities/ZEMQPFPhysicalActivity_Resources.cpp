@@ -26,7 +26,7 @@ std::vector<ZEMSpecObject_var> RequirementsOf(ObjectRef activity) {
   return Answering<ZEMSpecObject>(Take(requirements));
 }
 
-/// Link types are stored counting from 0; 0 stands for all. A negative one has no requirement.
+/// Link types are stored counting from 0, and 0 asks for all of them. A negative one matches none.
 bool HasLinkType(const ZEMSpecObject& requirement, int linkType) {
   return linkType == 0 || requirement.GetInteger(Keys::GetKeyPhysicalRsRqLinkType) == linkType - 1;
 }
