@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -13,16 +15,125 @@ void AppendFixed(std::string& bytes, std::uint64_t number) {
   for (int shift = 0; shift < 64; shift += 8) bytes += static_cast<char>(number >> shift);
 }
 
+/// Bytes that are appended in place. A file has millions of numbers, most of them of one byte:
+/// appended to a string one character at a time, they took a third of a save.
+class Bytes {
+ public:
+  Bytes() = default;
+  Bytes(const Bytes&) = delete;
+  Bytes& operator=(const Bytes&) = delete;
+
+  /// Room for `count` more bytes, to be written and then ended with Advance.
+  char* Room(std::size_t count) {
+    if (count > static_cast<std::size_t>(_limit - _end)) Grow(count);
+    return _end;
+  }
+
+  void Advance(char* end) { _end = end; }
+
+  void Append(std::string_view bytes) {
+    if (bytes.empty()) return;
+    char* const start = Room(bytes.size());
+    std::memcpy(start, bytes.data(), bytes.size());
+    Advance(start + bytes.size());
+  }
+
+  std::string Take() && {
+    _storage.resize(_end - _storage.data());
+    return std::move(_storage);
+  }
+
+ private:
+  /// Apart, so that what appends stays small enough to be inlined.
+  [[gnu::noinline]] void Grow(std::size_t count) {
+    const std::size_t size = _end - _storage.data();
+    _storage.resize(std::max(2 * _storage.size(), size + count));
+    _end = _storage.data() + size;
+    _limit = _storage.data() + _storage.size();
+  }
+
+  std::string _storage;
+  char* _end = _storage.data();
+  char* _limit = _end;
+};
+
+/// Numbers by address, in one block. A model has millions of edges, and the node that a standard
+/// map allocates for each took a seventh of a save.
+class NumbersByAddress {
+ public:
+  /// The number of `key`, which is given `number` if it has none yet, and whether it is new.
+  std::pair<std::size_t, bool> Insert(const void* key, std::size_t number) {
+    if (2 * (_count + 1) > _slots.size()) Grow();
+    std::size_t i = Home(key);
+    for (; _slots[i].number != kNone; i = Next(i)) {
+      if (_slots[i].key == key) return {_slots[i].number, false};
+    }
+    _slots[i] = {key, number};
+    ++_count;
+    return {number, true};
+  }
+
+  std::size_t At(const void* key) const {
+    for (std::size_t i = Home(key); !_slots.empty() && _slots[i].number != kNone; i = Next(i)) {
+      if (_slots[i].key == key) return _slots[i].number;
+    }
+    throw std::out_of_range("a thing that was not written");
+  }
+
+  std::size_t Size() const { return _count; }
+
+ private:
+  static constexpr std::size_t kNone = -1;
+
+  struct Slot {
+    const void* key = nullptr;
+    std::size_t number = kNone;
+  };
+
+  /// The high bits of a Fibonacci hash.
+  std::size_t Home(const void* key) const {
+    return reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15 >> _shift;
+  }
+
+  std::size_t Next(std::size_t slot) const { return (slot + 1) & (_slots.size() - 1); }
+
+  void Grow() {
+    std::vector<Slot> former(_slots.empty() ? 64 : 2 * _slots.size());
+    former.swap(_slots);
+    _shift = 64 - std::countr_zero(_slots.size());
+    for (const Slot& slot : former) {
+      if (slot.number == kNone) continue;
+      std::size_t i = Home(slot.key);
+      while (_slots[i].number != kNone) i = Next(i);
+      _slots[i] = slot;
+    }
+  }
+
+  std::vector<Slot> _slots;
+  std::size_t _count = 0;
+  int _shift = 63;
+};
+
 }  // namespace
 
 /// Each step is a bijection of the sum, so a change within any one word always shows.
 void document_file::Seal(std::string& ioContent) {
   static_assert(std::endian::native == std::endian::little);
   std::uint64_t sum = ioContent.size();
-  for (std::size_t offset = 0; offset < ioContent.size(); offset += sizeof sum) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, &ioContent[offset], std::min(sizeof word, ioContent.size() - offset));
+  const auto mix = [&sum](std::uint64_t word) {
     sum = std::rotl((sum ^ word) * 0x9E3779B97F4A7C15, 29);
+  };
+  std::size_t offset = 0;
+  for (; ioContent.size() - offset >= sizeof sum; offset += sizeof sum) {
+    std::uint64_t word;
+    std::memcpy(&word, &ioContent[offset], sizeof word);
+    mix(word);
+  }
+  // The last word is padded with zeros.
+  if (offset < ioContent.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &ioContent[offset], ioContent.size() - offset);
+    mix(word);
   }
   AppendFixed(ioContent, sum);
 }
@@ -32,8 +143,8 @@ class DocumentWriter {
   explicit DocumentWriter(const ZEMDocument& document) : _document(document) {}
 
   std::string Write() && {
-    _bytes = document_file::kMagic;
-    _bytes += document_file::kVersion;
+    _bytes.Append(document_file::kMagic);
+    _bytes.Append({&document_file::kVersion, 1});
     Name(_document.IsA());
     Number(_document._id);
     Number(_document._lastContainerId);
@@ -48,28 +159,43 @@ class DocumentWriter {
       Number(number);
       WriteExternalName(edge->target ? edge->target->GetSequenceReference() : *edge->External());
     }
-    document_file::Seal(_bytes);
-    return std::move(_bytes);
+    std::string content = std::move(_bytes).Take();
+    document_file::Seal(content);
+    return content;
   }
 
  private:
   void Number(std::uint64_t number) {
-    for (; number >= 0x80; number >>= 7) _bytes += static_cast<char>(number | 0x80);
-    _bytes += static_cast<char>(number);
+    constexpr std::size_t kMaxLength = 10;
+    char* end = _bytes.Room(kMaxLength);
+    for (; number >= 0x80; number >>= 7) *end++ = static_cast<char>(number | 0x80);
+    *end++ = static_cast<char>(number);
+    _bytes.Advance(end);
   }
 
-  void Real(double number) { AppendFixed(_bytes, std::bit_cast<std::uint64_t>(number)); }
+  void Real(double number) {
+    const auto bits = std::bit_cast<std::uint64_t>(number);
+    char* end = _bytes.Room(sizeof bits);
+    for (int shift = 0; shift < 64; shift += 8) *end++ = static_cast<char>(bits >> shift);
+    _bytes.Advance(end);
+  }
 
   void Text(std::string_view text) {
     Number(text.size());
-    _bytes += text;
+    _bytes.Append(text);
   }
 
   /// Writes the number of a thing, and says whether it is new and must now be described.
-  template <class Key>
-  bool Introduce(std::unordered_map<Key, std::size_t>& known, const Key& key) {
+  bool Introduce(std::unordered_map<ZEMUnicodeString, std::size_t>& known,
+                 const ZEMUnicodeString& key) {
     const auto [entry, isNew] = known.try_emplace(key, known.size());
     Number(entry->second);
+    return isNew;
+  }
+
+  bool Introduce(NumbersByAddress& known, const void* key) {
+    const auto [number, isNew] = known.Insert(key, known.Size());
+    Number(number);
     return isNew;
   }
 
@@ -77,8 +203,14 @@ class DocumentWriter {
     if (Introduce(_names, name)) Text(name);
   }
 
+  /// Attributes are interned to small numbers, so a table by identifier is quicker than a map.
   void WriteAttribute(AttributeId id) {
-    if (Introduce(_attributes, id)) Text(AttributeName(id));
+    if (id >= _attributes.size()) _attributes.resize(id + 1, kUnknown);
+    std::size_t& number = _attributes[id];
+    const bool isNew = number == kUnknown;
+    if (isNew) number = _attributeCount++;
+    Number(number);
+    if (isNew) Text(AttributeName(id));
   }
 
   void WriteBuiltIn(const ZEMSpecObject* feature) {
@@ -171,7 +303,7 @@ class DocumentWriter {
   void WriteEdge(const Edge& edge) {
     WriteAttribute(edge.targetAttribute);
     const std::size_t number = _edgeCount++;
-    if (number - edge.source->scratch >= kCountedEdges) _laterEdges.emplace(&edge, number);
+    if (number - edge.source->scratch >= kCountedEdges) _laterEdges.Insert(&edge, number);
     if (edge.External() || (edge.target && edge.target->GetDocument() != &_document)) {
       _outward.emplace_back(number, &edge);
     }
@@ -188,7 +320,7 @@ class DocumentWriter {
         if (edge == &wanted) return wanted.source->scratch + count;
       }
     }
-    return _laterEdges.at(&wanted);
+    return _laterEdges.At(&wanted);
   }
 
   void WriteIncoming(const ZEMSpecObject& feature) {
@@ -200,16 +332,18 @@ class DocumentWriter {
   }
 
   static constexpr std::size_t kCountedEdges = 8;
+  static constexpr std::size_t kUnknown = -1;
 
   const ZEMDocument& _document;
-  std::string _bytes;
+  Bytes _bytes;
   std::vector<const ZEMSpecObject*> _features;
   std::unordered_map<ZEMUnicodeString, std::size_t> _names;
-  std::unordered_map<AttributeId, std::size_t> _attributes;
-  std::unordered_map<const FeatureType*, std::size_t> _types;
-  std::unordered_map<const ZEMSpecObject*, std::size_t> _builtIns;
+  std::vector<std::size_t> _attributes;
+  std::size_t _attributeCount = 0;
+  NumbersByAddress _types;
+  NumbersByAddress _builtIns;
   std::size_t _edgeCount = 0;
-  std::unordered_map<const Edge*, std::size_t> _laterEdges;
+  NumbersByAddress _laterEdges;
   std::vector<std::pair<std::size_t, const Edge*>> _outward;
 };
 
