@@ -101,6 +101,21 @@ TEST(Expression, RefusesWhatIsMalformedMistypedOrTooDeep) {
   }
 }
 
+TEST(Expression, ParsedOnceGivesEachSetOfInputsItsOwnValue) {
+  using Scalar = ZEMSpecObject::Scalar;
+  const CompiledExpression* compiled = CompiledExpression::Cached("if a1 > 0 then a2 else - -a2");
+  ASSERT_NE(compiled, nullptr);
+  const std::vector<std::pair<std::vector<Scalar>, std::optional<ExpressionValue>>> cases{
+      {{1.0, 2}, 2.0},
+      {{-1.0, 3.5}, 3.5},
+      {{1.0, ZEMUnicodeString("x")}, std::nullopt},
+      {{1.0}, std::nullopt},
+      {{1.0, Scalar()}, std::nullopt},
+  };
+  for (const auto& [inputs, value] : cases) EXPECT_EQ(compiled->Evaluate(inputs), value);
+  EXPECT_EQ(CompiledExpression::Cached("a1 +"), nullptr);
+}
+
 TEST_F(Knowledge, AParameterTakesOnlyWhatFitsItsType) {
   const auto integer = factory->CreateInteger("n", 1);
   EXPECT_TRUE(integer->Valuate(ZEMUnicodeString("12")));
