@@ -15,15 +15,16 @@ bool IsActive(const ZEMSpecObject& relation) {
   return relation.GetBoolean(Attribute(Kvo().active));
 }
 
+/// The relations that read the parameter, active or not: whether one is active is asked last,
+/// where it still matters.
 template <class Visit>
-void ForEachActiveReader(AttributeRef parameter, Visit visit) {
+void ForEachReader(AttributeRef parameter, Visit visit) {
   const AttributeId inputs = Kvo().inputs;
-  parameter.feature->ForEachIncoming([&](const Edge& edge) {
-    if (edge.attribute == inputs && edge.targetAttribute == parameter.attribute &&
-        IsActive(*edge.source)) {
-      visit(*edge.source);
-    }
-  });
+  parameter.feature->ForEachIncoming(
+      [&](const Edge& edge) {
+        return edge.attribute == inputs && edge.targetAttribute == parameter.attribute;
+      },
+      [&](const Edge& edge) { visit(*edge.source); });
 }
 
 /// The relations that some due ones can reach, in an order in which to evaluate them.
@@ -42,6 +43,10 @@ class Wave {
     if (!Holds(relation)) return false;
     _members[relation.scratch].isDue = true;
     return true;
+  }
+
+  bool IsDue(const ZEMSpecObject& relation) const {
+    return Holds(relation) && _members[relation.scratch].isDue;
   }
 
   void Run() {
@@ -74,8 +79,8 @@ class Wave {
       _members.push_back({relation});
       _stack.emplace_back(relation, true);
       relation->ForEachAttributeRef(Attribute(Kvo().outputs), [this](AttributeRef output) {
-        ForEachActiveReader(output, [this](ZEMSpecObject& reader) {
-          if (!Holds(reader)) _stack.emplace_back(&reader, false);
+        ForEachReader(output, [this](ZEMSpecObject& reader) {
+          if (!Holds(reader) && IsActive(reader)) _stack.emplace_back(&reader, false);
         });
       });
     }
@@ -125,7 +130,10 @@ void Propagation::Schedule(ZEMSpecObject& relation) {
 }
 
 void Propagation::OnValueChanged(AttributeRef changed) {
-  ForEachActiveReader(changed, MakeDue);
+  const Wave* wave = TheState().wave;
+  ForEachReader(changed, [wave](ZEMSpecObject& reader) {
+    if (!(wave && wave->IsDue(reader)) && IsActive(reader)) MakeDue(reader);
+  });
   TheState().changed.emplace_back(changed.feature, changed.attribute);
   Settle();
 }
