@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,9 +21,12 @@ class CountingSum : public ZEMKvoRelation {
 
  public:
   static inline int evaluations = 0;
+  /// Runs once, at the start of the next evaluation.
+  static inline std::function<void()> beforeNext;
 
   bool Evaluate() override {
     ++evaluations;
+    if (beforeNext) std::exchange(beforeNext, nullptr)();
     double sum = 0.0;
     ForEachInput([&](AttributeRef input) { sum += RealAt(input); });
     return ValuateOutput(sum);
@@ -183,6 +187,19 @@ TEST_F(Knowledge, AWaveEvaluatesEachRelationOnceAndStopsAtUnchangedValues) {
   EXPECT_EQ(std::exchange(CountingSum::evaluations, 0), 3000);
   input->Valuate(2.0);
   EXPECT_EQ(CountingSum::evaluations, 0);
+}
+
+TEST_F(Knowledge, ARelationThatComesToReadAValueWhileAWaveRunsFollowsWhatTheWaveChanges) {
+  const auto x = Real(1.0);
+  const auto a = CountedSum({x});
+  const auto readerFromTheStart = CountedSum({a});
+  const auto y = Real(10.0);
+  const auto b = CountedSum({y});
+  const ZEMIKvoRelation_var late = b->Valuator();
+  CountingSum::beforeNext = [&] { late->Add(a, ZEMIKvoArg::In); };
+  x->Valuate(2.0);
+  EXPECT_EQ(readerFromTheStart->AsReal(), 2.0);
+  EXPECT_EQ(b->AsReal(), 12.0);
 }
 
 TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
