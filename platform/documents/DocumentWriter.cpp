@@ -150,6 +150,11 @@ class DocumentWriter {
     Number(_document._lastContainerId);
 
     const std::vector<ZEMIContainer*> containers = _document._compound->WithNested();
+    // Room for a file of small features at once: growing a buffer of many megabytes step by step
+    // copies it each time, and makes the allocator gather all its free pieces each time.
+    std::size_t features = 0;
+    for (const ZEMIContainer* container : containers) features += container->CountFeatures();
+    _bytes.Room(kBytesPerFeature * features);
     for (const ZEMIContainer* container : containers) WriteContainer(*container);
     for (const ZEMIContainer* container : containers) WriteFeatures(*container);
     for (const ZEMSpecObject* feature : _features) WriteValues(*feature);
@@ -332,6 +337,7 @@ class DocumentWriter {
   }
 
   static constexpr std::size_t kCountedEdges = 8;
+  static constexpr std::size_t kBytesPerFeature = 32;
   static constexpr std::size_t kUnknown = -1;
 
   const ZEMDocument& _document;
