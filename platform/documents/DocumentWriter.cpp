@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/documents/DocumentFile.h"
+#include "platform/runtime/Fatal.h"
 
 namespace zenthra {
 
@@ -57,8 +57,7 @@ class Bytes {
   char* _limit = _end;
 };
 
-/// Numbers by address, in one block. A model has millions of edges, and the node that a standard
-/// map allocates for each took a seventh of a save.
+/// Numbers by address, in one block, without the node that a standard map allocates for each.
 class NumbersByAddress {
  public:
   /// The number of `key`, which is given `number` if it has none yet, and whether it is new.
@@ -71,13 +70,6 @@ class NumbersByAddress {
     _slots[i] = {key, number};
     ++_count;
     return {number, true};
-  }
-
-  std::size_t At(const void* key) const {
-    for (std::size_t i = Home(key); !_slots.empty() && _slots[i].number != kNone; i = Next(i)) {
-      if (_slots[i].key == key) return _slots[i].number;
-    }
-    throw std::out_of_range("a thing that was not written");
   }
 
   std::size_t Size() const { return _count; }
@@ -158,7 +150,8 @@ class DocumentWriter {
     for (const ZEMIContainer* container : containers) WriteContainer(*container);
     for (const ZEMIContainer* container : containers) WriteFeatures(*container);
     for (const ZEMSpecObject* feature : _features) WriteValues(*feature);
-    for (const ZEMSpecObject* feature : _features) WriteIncoming(*feature);
+    SortArrivals();
+    for (std::uint32_t index = 0; index < _features.size(); ++index) WriteIncoming(index);
     Number(_outward.size());
     for (const auto& [number, edge] : _outward) {
       Number(number);
@@ -269,12 +262,12 @@ class DocumentWriter {
       Number((feature->_isStartUp ? document_file::kStartUp : 0) |
              (feature->_referenceIsStartUp ? document_file::kReferenceIsStartUp : 0) |
              (feature->_isUpToDate ? document_file::kUpToDate : 0));
+      feature->scratch = static_cast<std::uint32_t>(_features.size());
       _features.push_back(feature);
     }
   }
 
   void WriteValues(const ZEMSpecObject& feature) {
-    feature.scratch = static_cast<std::uint32_t>(_edgeCount);
     Number(feature._slots.size());
     for (const auto& [attribute, value] : feature._slots) {
       WriteAttribute(attribute);
@@ -307,36 +300,52 @@ class DocumentWriter {
 
   void WriteEdge(const Edge& edge) {
     WriteAttribute(edge.targetAttribute);
-    const std::size_t number = _edgeCount++;
-    if (number - edge.source->scratch >= kCountedEdges) _laterEdges.Insert(&edge, number);
+    const auto number = static_cast<std::uint32_t>(_edgeCount++);
     if (edge.External() || (edge.target && edge.target->GetDocument() != &_document)) {
       _outward.emplace_back(number, &edge);
+    } else if (edge.target) {
+      _arrivals.push_back({&edge, IndexOf(*edge.target), number});
     }
   }
 
-  /// The number under which an edge was written. Most features have so few that counting them again
-  /// is cheaper than remembering each.
-  std::size_t NumberOf(const Edge& wanted) const {
-    std::size_t count = 0;
-    for (const auto& [attribute, value] : wanted.source->_slots) {
-      const EdgeList* list = ZEMSpecObject::Held<EdgeList>(&value);
-      const Edge* edge = list ? list->First() : ZEMSpecObject::Held<Edge>(&value);
-      for (; edge && count < kCountedEdges; edge = edge->next, ++count) {
-        if (edge == &wanted) return wanted.source->scratch + count;
-      }
-    }
-    return _laterEdges.At(&wanted);
+  std::uint32_t IndexOf(const ZEMSpecObject& feature) const {
+    ZEM_ASSERT(feature.scratch < _features.size() && _features[feature.scratch] == &feature,
+               "the target is a feature of the document");
+    return feature.scratch;
   }
 
-  void WriteIncoming(const ZEMSpecObject& feature) {
-    feature.ForEachIncoming([&](const Edge& edge) {
-      if (edge.source->GetDocument() != &_document) return;
-      Number((NumberOf(edge) + 1) * 2 + (feature._owner == &edge ? 1 : 0));
+  /// Puts the edges that arrive at each feature together, in the order in which they were written.
+  void SortArrivals() {
+    _firstArrivals.assign(_features.size() + 1, 0);
+    for (const Arrival& arrival : _arrivals) ++_firstArrivals[arrival.target + 1];
+    for (std::size_t i = 1; i < _firstArrivals.size(); ++i) {
+      _firstArrivals[i] += _firstArrivals[i - 1];
+    }
+    std::vector<Arrival> sorted(_arrivals.size());
+    std::vector<std::uint32_t> next(_firstArrivals.begin(), _firstArrivals.end() - 1);
+    for (const Arrival& arrival : _arrivals) sorted[next[arrival.target]++] = arrival;
+    _arrivals = std::move(sorted);
+  }
+
+  /// The edges that arrive from this document, in the order in which they were set. The numbers
+  /// come from what was written, so that no edge's source need be read again: in a large model
+  /// each is elsewhere in memory.
+  void WriteIncoming(std::uint32_t index) {
+    const ZEMSpecObject& feature = *_features[index];
+    const auto first = _arrivals.begin() + _firstArrivals[index];
+    const auto last = _arrivals.begin() + _firstArrivals[index + 1];
+    const bool isLarge = last - first > kFewArrivals;
+    if (isLarge) std::ranges::sort(first, last, {}, &Arrival::edge);
+    feature.ForEachEdgeIn([&](const Edge& edge) {
+      const auto found = isLarge ? std::ranges::lower_bound(first, last, &edge, {}, &Arrival::edge)
+                                 : std::ranges::find(first, last, &edge, &Arrival::edge);
+      if (found == last || found->edge != &edge) return;
+      Number((found->number + std::size_t{1}) * 2 + (feature._owner == &edge ? 1 : 0));
     });
     Number(0);
   }
 
-  static constexpr std::size_t kCountedEdges = 8;
+  static constexpr std::ptrdiff_t kFewArrivals = 8;
   static constexpr std::size_t kBytesPerFeature = 32;
   static constexpr std::size_t kUnknown = -1;
 
@@ -349,7 +358,14 @@ class DocumentWriter {
   NumbersByAddress _types;
   NumbersByAddress _builtIns;
   std::size_t _edgeCount = 0;
-  NumbersByAddress _laterEdges;
+  /// An edge between two features of the document, and the feature at which it arrives.
+  struct Arrival {
+    const Edge* edge;
+    std::uint32_t target;
+    std::uint32_t number;
+  };
+  std::vector<Arrival> _arrivals;
+  std::vector<std::uint32_t> _firstArrivals;
   std::vector<std::pair<std::size_t, const Edge*>> _outward;
 };
 

@@ -82,14 +82,18 @@ TEST_F(Documents, KeepsEveryOrderOfFeaturesThatPointAtMany) {
   for (int i = 0; i < kSpokes; ++i) spokes.push_back(store.Add(std::to_string(i)));
   // Half of the spokes are reached first from the hub, the other half from the other.
   for (const bool odd : {true, false}) {
-    for (int i = 0; i < kSpokes; ++i)
+    for (int i = 0; i < kSpokes; ++i) {
       ((i % 2 == 1) == odd ? hub : other)->Append(kPeers, spokes[i]);
+    }
   }
+  // And all point back at the hub, the last first.
+  for (int i = kSpokes - 1; i >= 0; --i) spokes[i]->SetSpecObject(kPeer, hub);
   const auto orders = [&](const Store& in) {
     std::vector<std::vector<std::string>> all;
     for (const char* name : {"hub", "other"}) {
       all.push_back(FeatureNames(in.Find(name)->GetListOfObjects(kPeers)));
     }
+    all.push_back(FeatureNames(in.Find("hub")->ListPointing(kPeer)));
     for (int i = 0; i < kSpokes; ++i) {
       all.push_back(FeatureNames(in.Find(std::to_string(i))->ListPointing(kPeers)));
     }
