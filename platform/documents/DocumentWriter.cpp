@@ -143,10 +143,13 @@ class DocumentWriter {
 
     const std::vector<ZEMIContainer*> containers = _document._compound->WithNested();
     // Room for a file of small features at once: growing a buffer of many megabytes step by step
-    // copies it each time, and makes the allocator gather all its free pieces each time.
+    // copies it each time, and makes the allocator gather all its free pieces each time. The same
+    // for what is kept of each feature and of the edges between them.
     std::size_t features = 0;
     for (const ZEMIContainer* container : containers) features += container->CountFeatures();
     _bytes.Room(kBytesPerFeature * features);
+    _features.reserve(features);
+    _arrivals.reserve(kArrivalsPerFeature * features);
     for (const ZEMIContainer* container : containers) WriteContainer(*container);
     for (const ZEMIContainer* container : containers) WriteFeatures(*container);
     for (const ZEMSpecObject* feature : _features) WriteValues(*feature);
@@ -347,6 +350,7 @@ class DocumentWriter {
 
   static constexpr std::ptrdiff_t kFewArrivals = 8;
   static constexpr std::size_t kBytesPerFeature = 32;
+  static constexpr std::size_t kArrivalsPerFeature = 2;
   static constexpr std::size_t kUnknown = -1;
 
   const ZEMDocument& _document;
