@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/documents/DocumentFile.h"
+#include "platform/runtime/Fatal.h"
 
 namespace zenthra {
 
@@ -13,16 +15,117 @@ void AppendFixed(std::string& bytes, std::uint64_t number) {
   for (int shift = 0; shift < 64; shift += 8) bytes += static_cast<char>(number >> shift);
 }
 
+/// Bytes that are appended in place. A file has millions of numbers, most of them of one byte:
+/// appended to a string one character at a time, they took a third of a save.
+class Bytes {
+ public:
+  Bytes() = default;
+  Bytes(const Bytes&) = delete;
+  Bytes& operator=(const Bytes&) = delete;
+
+  /// Room for `count` more bytes, to be written and then ended with Advance.
+  char* Room(std::size_t count) {
+    if (count > static_cast<std::size_t>(_limit - _end)) Grow(count);
+    return _end;
+  }
+
+  void Advance(char* end) { _end = end; }
+
+  void Append(std::string_view bytes) {
+    if (bytes.empty()) return;
+    char* const start = Room(bytes.size());
+    std::memcpy(start, bytes.data(), bytes.size());
+    Advance(start + bytes.size());
+  }
+
+  std::string Take() && {
+    _storage.resize(_end - _storage.data());
+    return std::move(_storage);
+  }
+
+ private:
+  /// Apart, so that what appends stays small enough to be inlined.
+  [[gnu::noinline]] void Grow(std::size_t count) {
+    const std::size_t size = _end - _storage.data();
+    _storage.resize(std::max(2 * _storage.size(), size + count));
+    _end = _storage.data() + size;
+    _limit = _storage.data() + _storage.size();
+  }
+
+  std::string _storage;
+  char* _end = _storage.data();
+  char* _limit = _end;
+};
+
+/// Numbers by address, in one block, without the node that a standard map allocates for each.
+class NumbersByAddress {
+ public:
+  /// The number of `key`, which is given `number` if it has none yet, and whether it is new.
+  std::pair<std::size_t, bool> Insert(const void* key, std::size_t number) {
+    if (2 * (_count + 1) > _slots.size()) Grow();
+    std::size_t i = Home(key);
+    for (; _slots[i].number != kNone; i = Next(i)) {
+      if (_slots[i].key == key) return {_slots[i].number, false};
+    }
+    _slots[i] = {key, number};
+    ++_count;
+    return {number, true};
+  }
+
+  std::size_t Size() const { return _count; }
+
+ private:
+  static constexpr std::size_t kNone = -1;
+
+  struct Slot {
+    const void* key = nullptr;
+    std::size_t number = kNone;
+  };
+
+  /// The high bits of a Fibonacci hash.
+  std::size_t Home(const void* key) const {
+    return reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15 >> _shift;
+  }
+
+  std::size_t Next(std::size_t slot) const { return (slot + 1) & (_slots.size() - 1); }
+
+  void Grow() {
+    std::vector<Slot> former(_slots.empty() ? 64 : 2 * _slots.size());
+    former.swap(_slots);
+    _shift = 64 - std::countr_zero(_slots.size());
+    for (const Slot& slot : former) {
+      if (slot.number == kNone) continue;
+      std::size_t i = Home(slot.key);
+      while (_slots[i].number != kNone) i = Next(i);
+      _slots[i] = slot;
+    }
+  }
+
+  std::vector<Slot> _slots;
+  std::size_t _count = 0;
+  int _shift = 63;
+};
+
 }  // namespace
 
 /// Each step is a bijection of the sum, so a change within any one word always shows.
 void document_file::Seal(std::string& ioContent) {
   static_assert(std::endian::native == std::endian::little);
   std::uint64_t sum = ioContent.size();
-  for (std::size_t offset = 0; offset < ioContent.size(); offset += sizeof sum) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, &ioContent[offset], std::min(sizeof word, ioContent.size() - offset));
+  const auto mix = [&sum](std::uint64_t word) {
     sum = std::rotl((sum ^ word) * 0x9E3779B97F4A7C15, 29);
+  };
+  std::size_t offset = 0;
+  for (; ioContent.size() - offset >= sizeof sum; offset += sizeof sum) {
+    std::uint64_t word;
+    std::memcpy(&word, &ioContent[offset], sizeof word);
+    mix(word);
+  }
+  // The last word is padded with zeros.
+  if (offset < ioContent.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &ioContent[offset], ioContent.size() - offset);
+    mix(word);
   }
   AppendFixed(ioContent, sum);
 }
@@ -32,44 +135,68 @@ class DocumentWriter {
   explicit DocumentWriter(const ZEMDocument& document) : _document(document) {}
 
   std::string Write() && {
-    _bytes = document_file::kMagic;
-    _bytes += document_file::kVersion;
+    _bytes.Append(document_file::kMagic);
+    _bytes.Append({&document_file::kVersion, 1});
     Name(_document.IsA());
     Number(_document._id);
     Number(_document._lastContainerId);
 
     const std::vector<ZEMIContainer*> containers = _document._compound->WithNested();
+    // Room for a file of small features at once: growing a buffer of many megabytes step by step
+    // copies it each time, and makes the allocator gather all its free pieces each time. The same
+    // for what is kept of each feature and of the edges between them.
+    std::size_t features = 0;
+    for (const ZEMIContainer* container : containers) features += container->CountFeatures();
+    _bytes.Room(kBytesPerFeature * features);
+    _features.reserve(features);
+    _arrivals.reserve(kArrivalsPerFeature * features);
     for (const ZEMIContainer* container : containers) WriteContainer(*container);
     for (const ZEMIContainer* container : containers) WriteFeatures(*container);
     for (const ZEMSpecObject* feature : _features) WriteValues(*feature);
-    for (const ZEMSpecObject* feature : _features) WriteIncoming(*feature);
+    SortArrivals();
+    for (std::uint32_t index = 0; index < _features.size(); ++index) WriteIncoming(index);
     Number(_outward.size());
     for (const auto& [number, edge] : _outward) {
       Number(number);
       WriteExternalName(edge->target ? edge->target->GetSequenceReference() : *edge->External());
     }
-    document_file::Seal(_bytes);
-    return std::move(_bytes);
+    std::string content = std::move(_bytes).Take();
+    document_file::Seal(content);
+    return content;
   }
 
  private:
   void Number(std::uint64_t number) {
-    for (; number >= 0x80; number >>= 7) _bytes += static_cast<char>(number | 0x80);
-    _bytes += static_cast<char>(number);
+    constexpr std::size_t kMaxLength = 10;
+    char* end = _bytes.Room(kMaxLength);
+    for (; number >= 0x80; number >>= 7) *end++ = static_cast<char>(number | 0x80);
+    *end++ = static_cast<char>(number);
+    _bytes.Advance(end);
   }
 
-  void Real(double number) { AppendFixed(_bytes, std::bit_cast<std::uint64_t>(number)); }
+  void Real(double number) {
+    const auto bits = std::bit_cast<std::uint64_t>(number);
+    char* end = _bytes.Room(sizeof bits);
+    for (int shift = 0; shift < 64; shift += 8) *end++ = static_cast<char>(bits >> shift);
+    _bytes.Advance(end);
+  }
 
   void Text(std::string_view text) {
     Number(text.size());
-    _bytes += text;
+    _bytes.Append(text);
   }
 
   /// Writes the number of a thing, and says whether it is new and must now be described.
-  template <class Key>
-  bool Introduce(std::unordered_map<Key, std::size_t>& known, const Key& key) {
+  bool Introduce(std::unordered_map<ZEMUnicodeString, std::size_t>& known,
+                 const ZEMUnicodeString& key) {
     const auto [entry, isNew] = known.try_emplace(key, known.size());
     Number(entry->second);
+    return isNew;
+  }
+
+  bool Introduce(NumbersByAddress& known, const void* key) {
+    const auto [number, isNew] = known.Insert(key, known.Size());
+    Number(number);
     return isNew;
   }
 
@@ -77,8 +204,14 @@ class DocumentWriter {
     if (Introduce(_names, name)) Text(name);
   }
 
+  /// Attributes are interned to small numbers, so a table by identifier is quicker than a map.
   void WriteAttribute(AttributeId id) {
-    if (Introduce(_attributes, id)) Text(AttributeName(id));
+    if (id >= _attributes.size()) _attributes.resize(id + 1, kUnknown);
+    std::size_t& number = _attributes[id];
+    const bool isNew = number == kUnknown;
+    if (isNew) number = _attributeCount++;
+    Number(number);
+    if (isNew) Text(AttributeName(id));
   }
 
   void WriteBuiltIn(const ZEMSpecObject* feature) {
@@ -132,12 +265,12 @@ class DocumentWriter {
       Number((feature->_isStartUp ? document_file::kStartUp : 0) |
              (feature->_referenceIsStartUp ? document_file::kReferenceIsStartUp : 0) |
              (feature->_isUpToDate ? document_file::kUpToDate : 0));
+      feature->scratch = static_cast<std::uint32_t>(_features.size());
       _features.push_back(feature);
     }
   }
 
   void WriteValues(const ZEMSpecObject& feature) {
-    feature.scratch = static_cast<std::uint32_t>(_edgeCount);
     Number(feature._slots.size());
     for (const auto& [attribute, value] : feature._slots) {
       WriteAttribute(attribute);
@@ -170,46 +303,73 @@ class DocumentWriter {
 
   void WriteEdge(const Edge& edge) {
     WriteAttribute(edge.targetAttribute);
-    const std::size_t number = _edgeCount++;
-    if (number - edge.source->scratch >= kCountedEdges) _laterEdges.emplace(&edge, number);
+    const auto number = static_cast<std::uint32_t>(_edgeCount++);
     if (edge.External() || (edge.target && edge.target->GetDocument() != &_document)) {
       _outward.emplace_back(number, &edge);
+    } else if (edge.target) {
+      _arrivals.push_back({&edge, IndexOf(*edge.target), number});
     }
   }
 
-  /// The number under which an edge was written. Most features have so few that counting them again
-  /// is cheaper than remembering each.
-  std::size_t NumberOf(const Edge& wanted) const {
-    std::size_t count = 0;
-    for (const auto& [attribute, value] : wanted.source->_slots) {
-      const EdgeList* list = ZEMSpecObject::Held<EdgeList>(&value);
-      const Edge* edge = list ? list->First() : ZEMSpecObject::Held<Edge>(&value);
-      for (; edge && count < kCountedEdges; edge = edge->next, ++count) {
-        if (edge == &wanted) return wanted.source->scratch + count;
-      }
-    }
-    return _laterEdges.at(&wanted);
+  std::uint32_t IndexOf(const ZEMSpecObject& feature) const {
+    ZEM_ASSERT(feature.scratch < _features.size() && _features[feature.scratch] == &feature,
+               "the target is a feature of the document");
+    return feature.scratch;
   }
 
-  void WriteIncoming(const ZEMSpecObject& feature) {
-    feature.ForEachIncoming([&](const Edge& edge) {
-      if (edge.source->GetDocument() != &_document) return;
-      Number((NumberOf(edge) + 1) * 2 + (feature._owner == &edge ? 1 : 0));
+  /// Puts the edges that arrive at each feature together, in the order in which they were written.
+  void SortArrivals() {
+    _firstArrivals.assign(_features.size() + 1, 0);
+    for (const Arrival& arrival : _arrivals) ++_firstArrivals[arrival.target + 1];
+    for (std::size_t i = 1; i < _firstArrivals.size(); ++i) {
+      _firstArrivals[i] += _firstArrivals[i - 1];
+    }
+    std::vector<Arrival> sorted(_arrivals.size());
+    std::vector<std::uint32_t> next(_firstArrivals.begin(), _firstArrivals.end() - 1);
+    for (const Arrival& arrival : _arrivals) sorted[next[arrival.target]++] = arrival;
+    _arrivals = std::move(sorted);
+  }
+
+  /// The edges that arrive from this document, in the order in which they were set. The numbers
+  /// come from what was written, so that no edge's source need be read again: in a large model
+  /// each is elsewhere in memory.
+  void WriteIncoming(std::uint32_t index) {
+    const ZEMSpecObject& feature = *_features[index];
+    const auto first = _arrivals.begin() + _firstArrivals[index];
+    const auto last = _arrivals.begin() + _firstArrivals[index + 1];
+    const bool isLarge = last - first > kFewArrivals;
+    if (isLarge) std::ranges::sort(first, last, {}, &Arrival::edge);
+    feature.ForEachEdgeIn([&](const Edge& edge) {
+      const auto found = isLarge ? std::ranges::lower_bound(first, last, &edge, {}, &Arrival::edge)
+                                 : std::ranges::find(first, last, &edge, &Arrival::edge);
+      if (found == last || found->edge != &edge) return;
+      Number((found->number + std::size_t{1}) * 2 + (feature._owner == &edge ? 1 : 0));
     });
     Number(0);
   }
 
-  static constexpr std::size_t kCountedEdges = 8;
+  static constexpr std::ptrdiff_t kFewArrivals = 8;
+  static constexpr std::size_t kBytesPerFeature = 32;
+  static constexpr std::size_t kArrivalsPerFeature = 2;
+  static constexpr std::size_t kUnknown = -1;
 
   const ZEMDocument& _document;
-  std::string _bytes;
+  Bytes _bytes;
   std::vector<const ZEMSpecObject*> _features;
   std::unordered_map<ZEMUnicodeString, std::size_t> _names;
-  std::unordered_map<AttributeId, std::size_t> _attributes;
-  std::unordered_map<const FeatureType*, std::size_t> _types;
-  std::unordered_map<const ZEMSpecObject*, std::size_t> _builtIns;
+  std::vector<std::size_t> _attributes;
+  std::size_t _attributeCount = 0;
+  NumbersByAddress _types;
+  NumbersByAddress _builtIns;
   std::size_t _edgeCount = 0;
-  std::unordered_map<const Edge*, std::size_t> _laterEdges;
+  /// An edge between two features of the document, and the feature at which it arrives.
+  struct Arrival {
+    const Edge* edge;
+    std::uint32_t target;
+    std::uint32_t number;
+  };
+  std::vector<Arrival> _arrivals;
+  std::vector<std::uint32_t> _firstArrivals;
   std::vector<std::pair<std::size_t, const Edge*>> _outward;
 };
 

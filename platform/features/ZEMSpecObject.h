@@ -219,6 +219,15 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
     });
   }
 
+  /// The same for the edges that `wanted` accepts. It is asked first, and reads only the edge: the
+  /// sources of the others, which lie all over the memory of a large model, are left alone.
+  template <class Wanted, class Visit>
+  void ForEachIncoming(Wanted wanted, Visit visit) const {
+    ForEachEdgeIn([&](const Edge& edge) {
+      if (wanted(edge) && Sees(edge)) visit(edge);
+    });
+  }
+
   /// The features that name this one in that attribute, once for each time that they do.
   ObjectList ListPointing(Attribute attribute) const;
   ZEMSpecObject* FirstPointing(Attribute attribute, const ZEMSpecObject* except = nullptr) const;

@@ -1,7 +1,9 @@
 #include "platform/knowledge/Propagation.h"
 
+#include <optional>
 #include <vector>
 
+#include "platform/features/StructureStamp.h"
 #include "platform/knowledge/KnowledgeAttributes.h"
 #include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/runtime/Immortal.h"
@@ -15,26 +17,30 @@ bool IsActive(const ZEMSpecObject& relation) {
   return relation.GetBoolean(Attribute(Kvo().active));
 }
 
+/// The relations that read the parameter, active or not: whether one is active is asked last,
+/// where it still matters.
 template <class Visit>
-void ForEachActiveReader(AttributeRef parameter, Visit visit) {
+void ForEachReader(AttributeRef parameter, Visit visit) {
   const AttributeId inputs = Kvo().inputs;
-  parameter.feature->ForEachIncoming([&](const Edge& edge) {
-    if (edge.attribute == inputs && edge.targetAttribute == parameter.attribute &&
-        IsActive(*edge.source)) {
-      visit(*edge.source);
-    }
-  });
+  parameter.feature->ForEachIncoming(
+      [&](const Edge& edge) {
+        return edge.attribute == inputs && edge.targetAttribute == parameter.attribute;
+      },
+      [&](const Edge& edge) { visit(*edge.source); });
 }
 
 /// The relations that some due ones can reach, in an order in which to evaluate them.
 class Wave {
  public:
   explicit Wave(const std::vector<ZEMSpecObject_var>& due) {
+    const std::uint64_t stamp = StructureStamp();
     for (const ZEMSpecObject_var& relation : Reversed(due)) {
       if (!IsAlive(relation)) continue;
       Explore(*relation);
       MarkDue(*relation);
     }
+    // Reading a link may have loaded a document meanwhile.
+    if (StructureStamp() == stamp) _stamp = stamp;
   }
 
   /// False when the relation is not part of this wave.
@@ -44,18 +50,52 @@ class Wave {
     return true;
   }
 
+  bool IsDue(const ZEMSpecObject& relation) const {
+    return Holds(relation) && _members[relation.scratch].isDue;
+  }
+
   void Run() {
     for (const std::uint32_t index : Reversed(_finished)) {
-      const auto& [relation, isDue] = _members[index];
-      if (!isDue || !IsActive(*relation)) continue;
-      if (auto* evaluator = As<ZEMIKvoRelation>(relation)) evaluator->Evaluate();
+      const Member& member = _members[index];
+      if (!member.isDue || !IsActive(*member.relation)) continue;
+      auto* evaluator = As<ZEMIKvoRelation>(member.relation);
+      if (!evaluator) continue;
+      const ScopedValue running(_running, index);
+      evaluator->Evaluate();
     }
   }
 
+  /// Visits the readers of an output of the relation that is being evaluated as they were found
+  /// when the wave began, and says whether it could. Walking the references that arrive at a
+  /// parameter a second time cost a sixth of a wave, and they stay as they were unless the
+  /// structure has changed since.
+  template <class Visit>
+  bool ForEachKnownReader(AttributeRef parameter, Visit visit) const {
+    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return false;
+    const Member& running = _members[_running];
+    std::uint32_t i = running.firstReader;
+    while (i < running.endReader && _readers[i].output != parameter) ++i;
+    if (i == running.endReader) return false;
+    for (; i < running.endReader && _readers[i].output == parameter; ++i) {
+      visit(*_readers[i].reader);
+    }
+    return true;
+  }
+
  private:
+  static constexpr std::uint32_t kNone = -1;
+
   struct Member {
     ZEMSpecObject_var relation;
     bool isDue = false;
+    /// The readers of its outputs, output by output, active or not.
+    std::uint32_t firstReader = 0;
+    std::uint32_t endReader = 0;
+  };
+
+  struct Reader {
+    AttributeRef output;
+    ZEMSpecObject* reader;
   };
 
   bool Holds(const ZEMSpecObject& relation) const {
@@ -70,18 +110,28 @@ class Wave {
       const auto [relation, isExplored] = Pop(_stack);
       if (isExplored) _finished.push_back(relation->scratch);
       if (isExplored || Holds(*relation)) continue;
-      relation->scratch = static_cast<std::uint32_t>(_members.size());
-      _members.push_back({relation});
+      const auto index = static_cast<std::uint32_t>(_members.size());
+      relation->scratch = index;
+      _members.push_back({relation, false, Count(_readers)});
       _stack.emplace_back(relation, true);
       relation->ForEachAttributeRef(Attribute(Kvo().outputs), [this](AttributeRef output) {
-        ForEachActiveReader(output, [this](ZEMSpecObject& reader) {
-          if (!Holds(reader)) _stack.emplace_back(&reader, false);
+        ForEachReader(output, [&](ZEMSpecObject& reader) {
+          _readers.push_back({output, &reader});
+          if (!Holds(reader) && IsActive(reader)) _stack.emplace_back(&reader, false);
         });
       });
+      _members[index].endReader = Count(_readers);
     }
   }
 
+  static std::uint32_t Count(const std::vector<Reader>& readers) {
+    return static_cast<std::uint32_t>(readers.size());
+  }
+
   std::vector<Member> _members;
+  std::vector<Reader> _readers;
+  std::optional<std::uint64_t> _stamp;
+  std::uint32_t _running = kNone;
   std::vector<std::uint32_t> _finished;
   std::vector<std::pair<ZEMSpecObject*, bool>> _stack;
 };
@@ -125,7 +175,11 @@ void Propagation::Schedule(ZEMSpecObject& relation) {
 }
 
 void Propagation::OnValueChanged(AttributeRef changed) {
-  ForEachActiveReader(changed, MakeDue);
+  const Wave* wave = TheState().wave;
+  const auto makeDue = [wave](ZEMSpecObject& reader) {
+    if (!(wave && wave->IsDue(reader)) && IsActive(reader)) MakeDue(reader);
+  };
+  if (!wave || !wave->ForEachKnownReader(changed, makeDue)) ForEachReader(changed, makeDue);
   TheState().changed.emplace_back(changed.feature, changed.attribute);
   Settle();
 }

@@ -1,5 +1,7 @@
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/catalogs/BuiltInCatalogs.h"
@@ -23,7 +25,8 @@ std::optional<ExpressionValue> Try(const ObjectList& inputs, const ZEMUnicodeStr
     if (!IsAlive(parameter)) return std::nullopt;
     values.push_back(parameter->GetValue());
   }
-  return EvaluateExpression(body, values);
+  const CompiledExpression* compiled = CompiledExpression::Cached(body);
+  return compiled ? compiled->Evaluate(values) : std::nullopt;
 }
 
 bool IsValid(bool isCheck, const ObjectList& inputs, const ZEMUnicodeString& body) {
@@ -56,18 +59,48 @@ class ZEMKvoExpression : public ZEMKvoRelation {
   }
 
   bool Evaluate() override {
-    std::vector<ZEMIKvoParm::Value> values;
-    values.reserve(2);
-    ForEachInput([&](AttributeRef input) {
-      values.push_back(input.feature->GetScalar(Attribute(input.attribute)));
-    });
+    const InputValues values = Values();
     const ZEMUnicodeString body = Body();
-    const auto value = body.empty() ? ExpressionValue(true) : EvaluateExpression(body, values);
+    const CompiledExpression* compiled = body.empty() ? nullptr : CompiledExpression::Cached(body);
+    if (!body.empty() && !compiled) return false;
+    const auto value = compiled ? compiled->Evaluate(values) : ExpressionValue(true);
     if (!value) return false;
     ZEMKvoRelation::Evaluate();
     if (const auto* real = std::get_if<double>(&*value)) return ValuateOutput(*real);
     if (const auto* text = std::get_if<ZEMUnicodeString>(&*value)) return ValuateOutput(*text);
     return std::get<bool>(*value);
+  }
+
+ private:
+  /// The values of the inputs. Most formulas have one or two, which need no allocation.
+  class InputValues {
+   public:
+    void Add(ZEMIKvoParm::Value value) {
+      if (_count < _few.size()) {
+        _few[_count++] = std::move(value);
+        return;
+      }
+      if (_many.empty()) _many.assign(_few.begin(), _few.end());
+      _many.push_back(std::move(value));
+      ++_count;
+    }
+
+    operator std::span<const ZEMIKvoParm::Value>() const {
+      return _count <= _few.size() ? std::span(_few.data(), _count) : std::span(_many);
+    }
+
+   private:
+    std::array<ZEMIKvoParm::Value, 4> _few;
+    std::vector<ZEMIKvoParm::Value> _many;
+    std::size_t _count = 0;
+  };
+
+  InputValues Values() const {
+    InputValues values;
+    ForEachInput([&](AttributeRef input) {
+      values.Add(input.feature->GetScalar(Attribute(input.attribute)));
+    });
+    return values;
   }
 };
 

@@ -74,6 +74,37 @@ TEST_F(Documents, SavingWhatWasLoadedGivesTheSameBytes) {
   EXPECT_EQ(WriteDocument(*Store(path).document), ContentOf(path));
 }
 
+TEST_F(Documents, KeepsEveryOrderOfFeaturesThatPointAtMany) {
+  constexpr int kSpokes = 100;
+  const auto hub = store.Add("hub");
+  const auto other = store.Add("other");
+  std::vector<ZEMSpecObject_var> spokes;
+  for (int i = 0; i < kSpokes; ++i) spokes.push_back(store.Add(std::to_string(i)));
+  // Half of the spokes are reached first from the hub, the other half from the other.
+  for (const bool odd : {true, false}) {
+    for (int i = 0; i < kSpokes; ++i) {
+      ((i % 2 == 1) == odd ? hub : other)->Append(kPeers, spokes[i]);
+    }
+  }
+  // And all point back at the hub, the last first.
+  for (int i = kSpokes - 1; i >= 0; --i) spokes[i]->SetSpecObject(kPeer, hub);
+  const auto orders = [&](const Store& in) {
+    std::vector<std::vector<std::string>> all;
+    for (const char* name : {"hub", "other"}) {
+      all.push_back(FeatureNames(in.Find(name)->GetListOfObjects(kPeers)));
+    }
+    all.push_back(FeatureNames(in.Find("hub")->ListPointing(kPeer)));
+    for (int i = 0; i < kSpokes; ++i) {
+      all.push_back(FeatureNames(in.Find(std::to_string(i))->ListPointing(kPeers)));
+    }
+    return all;
+  };
+  const auto before = orders(store);
+  ASSERT_EQ(store.SaveAs(path), S_OK);
+  store.Close();
+  EXPECT_EQ(orders(Store(path)), before);
+}
+
 TEST_F(Documents, ALinkLoadsItsDocumentAlsoAfterTheFolderHasMoved) {
   const TemporaryDirectory moved;
   const Store other;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -21,9 +22,12 @@ class CountingSum : public ZEMKvoRelation {
 
  public:
   static inline int evaluations = 0;
+  /// Runs once, at the start of the next evaluation.
+  static inline std::function<void()> beforeNext;
 
   bool Evaluate() override {
     ++evaluations;
+    if (beforeNext) std::exchange(beforeNext, nullptr)();
     double sum = 0.0;
     ForEachInput([&](AttributeRef input) { sum += RealAt(input); });
     return ValuateOutput(sum);
@@ -100,6 +104,21 @@ TEST(Expression, RefusesWhatIsMalformedMistypedOrTooDeep) {
            deep}) {
     EXPECT_FALSE(EvaluateExpression(body, inputs)) << body.substr(0, 40);
   }
+}
+
+TEST(Expression, ParsedOnceGivesEachSetOfInputsItsOwnValue) {
+  using Scalar = ZEMSpecObject::Scalar;
+  const CompiledExpression* compiled = CompiledExpression::Cached("if a1 > 0 then a2 else - -a2");
+  ASSERT_NE(compiled, nullptr);
+  const std::vector<std::pair<std::vector<Scalar>, std::optional<ExpressionValue>>> cases{
+      {{1.0, 2}, 2.0},
+      {{-1.0, 3.5}, 3.5},
+      {{1.0, ZEMUnicodeString("x")}, std::nullopt},
+      {{1.0}, std::nullopt},
+      {{1.0, Scalar()}, std::nullopt},
+  };
+  for (const auto& [inputs, value] : cases) EXPECT_EQ(compiled->Evaluate(inputs), value);
+  EXPECT_EQ(CompiledExpression::Cached("a1 +"), nullptr);
 }
 
 TEST_F(Knowledge, AParameterTakesOnlyWhatFitsItsType) {
@@ -189,6 +208,19 @@ TEST_F(Knowledge, AWaveEvaluatesEachRelationOnceAndStopsAtUnchangedValues) {
   EXPECT_EQ(std::exchange(CountingSum::evaluations, 0), 3000);
   input->Valuate(2.0);
   EXPECT_EQ(CountingSum::evaluations, 0);
+}
+
+TEST_F(Knowledge, ARelationThatComesToReadAValueWhileAWaveRunsFollowsWhatTheWaveChanges) {
+  const auto x = Real(1.0);
+  const auto a = CountedSum({x});
+  const auto readerFromTheStart = CountedSum({a});
+  const auto y = Real(10.0);
+  const auto b = CountedSum({y});
+  const ZEMIKvoRelation_var late = b->Valuator();
+  CountingSum::beforeNext = [&] { late->Add(a, ZEMIKvoArg::In); };
+  x->Valuate(2.0);
+  EXPECT_EQ(readerFromTheStart->AsReal(), 2.0);
+  EXPECT_EQ(b->AsReal(), 12.0);
 }
 
 TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
