@@ -139,6 +139,10 @@ void ZEMQPFSimulationContExt::BuildTimeRelations(const ObjectList& dynamics,
   });
 }
 
+void ZEMQPFSimulationContExt::Announce(const ObjectList& dynamics) {
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) Publish(dynamic);
+}
+
 HRESULT ZEMQPFSimulationContExt::CreateDynamicActivity(ZEMIQPFAbstractActivity* activity,
                                                        ZEMBaseUnknown** oDynamicActivity) {
   ZEM_ASSERT(activity, "iActivity");

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "foundation/ZEMQPFActivityNotification.h"
@@ -36,6 +38,10 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// root dynamic activity.
   HRESULT Subscribe();
   void Unsubscribe();
+  /// Says that the whole process has just been mirrored and wired here, by work that began when
+  /// ListenersChangeStamp() gave `heard`. Unless a listener has changed a feature since,
+  /// subscribing need not wire the mirrors again, only announce them.
+  void NoteWired(std::uint64_t heard) { _wiredAt = heard; }
 
  private:
   ZEMIContainer* Container() const { return As<ZEMIContainer>(this); }
@@ -54,6 +60,8 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   static void BuildTimeRelations(ObjectRef dynamic);
   /// The same for many. Their times are computed last, in one wave with those of `others`.
   static void BuildTimeRelations(const ObjectList& dynamics, const ObjectList& others);
+  /// Announces dynamic activities that are wired already, as BuildTimeRelations does.
+  static void Announce(const ObjectList& dynamics);
 
   /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
   ObjectList Synchronize(ObjectRef root);
@@ -83,6 +91,8 @@ class ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Those to the other processes that own activities mirrored here, by their roots.
   std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
   bool _isSubscribing = false;
+  /// What NoteWired was last told, until a subscription has used it.
+  std::optional<std::uint64_t> _wiredAt;
 };
 
 }  // namespace zenthra
