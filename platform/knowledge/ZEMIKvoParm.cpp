@@ -28,7 +28,7 @@ class ZEMKvoLiteral : public ZEMIKvoParm {
 ZEM_IMPLEMENT(ZEMKvoLiteral, DirectExtension, ZEMIKvoParm, "KvoParameter");
 ZEM_BOA(ZEMIKvoParm, ZEMKvoLiteral);
 
-class ZEMKvoAttributeParameter : public ZEMIKvoParm {
+class ZEMKvoAttributeParameter final : public ZEMIKvoParm {
   ZEM_COMPONENT(ZEMKvoAttributeParameter);
 
  public:
