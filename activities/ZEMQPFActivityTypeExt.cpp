@@ -56,8 +56,10 @@ bool HoldsTypesAtTop(const ZEMDocument* document) {
 int IsAnActivityType(ZEMBaseUnknown* object) {
   const auto* feature = As<ZEMSpecObject>(object);
   if (!feature) return false;
-  const bool isAtTop = !feature->Father() && HoldsTypesAtTop(feature->GetDocument());
-  return (isAtTop || feature->IsAStartUp()) && Answers<ZEMIQPFActivity>(object);
+  // Asked at every query of a type: a start-up need not look at its document.
+  const bool isType =
+      feature->IsAStartUp() || (!feature->Father() && HoldsTypesAtTop(feature->GetDocument()));
+  return isType && Answers<ZEMIQPFActivity>(object);
 }
 
 class ZEMQPFActivityTypeExt : public ZEMIQPFActivityType {

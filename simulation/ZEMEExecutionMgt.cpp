@@ -2,6 +2,7 @@
 
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/documents/ZEMDocument.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
 #include "platform/runtime/Binding.h"
 #include "simulation/ZEMEExecution.h"
@@ -23,6 +24,7 @@ class ZEMEExecutionMgt : public ZEMIQPFExecutionMgt {
 
     // One without an identifier is taken over, and gets a second root dynamic activity.
     const ZEMIContainer_var unnamed = Named(u"");
+    const std::uint64_t heard = ListenersChangeStamp();
     const ZEMIContainer_var container =
         unnamed ? unnamed : process->CreateContainer(ZEMQPFStrings::QPFSimulationCont);
     ZEMInit_var(container)->Init(true);
@@ -36,6 +38,8 @@ class ZEMEExecutionMgt : public ZEMIQPFExecutionMgt {
     }
     ZEMIQPFExecution_var(container)->SetSimuId(simuId);
     if (withDescendants) simulation.CreateDescendantDynamicActivities(GetImpl(), context);
+    // Only a new execution of the whole process holds nothing but what has been wired just now.
+    if (withDescendants && !context && !unnamed) simulation.NoteWired(heard);
     simulation.Subscribe();
     return QueryInto(container, oExecution);
   }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "foundation/ZEMQPFActivityNotification.h"
@@ -75,6 +77,10 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// S_OK also when it was not subscribed. E_FAIL when the process has gone, and with it the means
   /// to stop listening.
   HRESULT Unsubscribe();
+  /// Says that the whole process has just been mirrored and wired here, by work that began when
+  /// ListenersChangeStamp() gave `heard`. Unless a listener has changed a feature since,
+  /// subscribing need not wire the mirrors again, only announce them.
+  void NoteWired(std::uint64_t heard) { _wiredAt = heard; }
 
  private:
   ZEMIContainer* Container() const { return As<ZEMIContainer>(this); }
@@ -89,6 +95,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Builds many without activation. Their times are computed last, in one wave with those of
   /// `others`.
   static void BuildTimeRelationsOfAll(const ObjectList& dynamics, const ObjectList& others);
+  /// Announces dynamic activities that are wired already, as BuildTimeRelations does.
+  static void Announce(const ObjectList& dynamics);
 
   /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
   ObjectList Synchronize(ObjectRef root);
@@ -118,6 +126,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Those to the other processes that own activities mirrored here, by their roots.
   std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
   bool _isSubscribing = false;
+  /// What NoteWired was last told, until a subscription has used it.
+  std::optional<std::uint64_t> _wiredAt;
 };
 
 }  // namespace zenthra

@@ -5,6 +5,7 @@
 #include "foundation/ActivityTree.h"
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMQPFStrings.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/knowledge/Propagation.h"
 #include "platform/process_interfaces/ZEMIQPFControlIO.h"
 #include "platform/runtime/ScopeExit.h"
@@ -135,10 +136,17 @@ void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
 }
 
 ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
+  const std::uint64_t before = StructureStamp();
   InstantiateMissing(DescendantsOf(root));
   const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
   for (const ZEMBaseUnknown_var& dynamic : dynamics) {
     if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
+  }
+  const bool isWired =
+      std::exchange(_wiredAt, std::nullopt) == ListenersChangeStamp() && StructureStamp() == before;
+  if (isWired) {
+    Announce(dynamics);
+    return dynamics;
   }
   BuildTimeRelationsOfAll(dynamics, {});
   return dynamics;

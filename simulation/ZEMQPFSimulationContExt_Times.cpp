@@ -130,6 +130,10 @@ void ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(const ObjectList& dynamics
   });
 }
 
+void ZEMQPFSimulationContExt::Announce(const ObjectList& dynamics) {
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) Publish(TimeRelations(dynamic));
+}
+
 void ZEMQPFSimulationContExt::UpdateRelations(ObjectRef dynamic) {
   // All five are deactivated, as DeactivateRelations does, but those chosen, which are activated.
   const Relations relations(dynamic);

@@ -18,8 +18,14 @@ ZEM_EXPORT std::uint64_t StructureStamp();
 /// alone, so a search that found nothing need look again only at what was appended since.
 ZEM_EXPORT std::uint64_t ReleaseStamp();
 
+/// Grows whenever a feature comes, goes or changes while a listener is being told of something (see
+/// ListenerScope), so that a caller can tell whether the listeners that its work woke have changed
+/// anything.
+ZEM_EXPORT std::uint64_t ListenersChangeStamp();
+
 /// For the platform's own writers.
 void NoteStructureChange();
 void NoteRelease();
+void NoteChange();
 
 }  // namespace zenthra

@@ -4,6 +4,7 @@
 
 #include "platform/features/StructureStamp.h"
 #include "platform/features/ZEMSpecObject.h"
+#include "platform/runtime/ZEMCallbackManager.h"
 
 namespace zenthra {
 namespace {
@@ -123,12 +124,16 @@ void ZEMSpecObject::Erase(AttributeId id) {
 void ZEMSpecObject::Touch() {
   ++_stamp;
   if (_reportsChanges) NoteRelease();
+  NoteChange();
 }
 
 void ZEMSpecObject::Changed(const ZEMISpecAttrKey& key) {
   Touch();
   _isUpToDate = false;
-  if (auto* callbacks = As<ZEMISpecCB>(this)) callbacks->CBAttrVal(key);
+  if (auto* callbacks = As<ZEMISpecCB>(this)) {
+    const ListenerScope told;
+    callbacks->CBAttrVal(key);
+  }
 }
 
 void ZEMSpecObject::SetValueWatcher(void (*watcher)(AttributeRef)) { valueWatcher = watcher; }

@@ -12,6 +12,7 @@
 #include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Walk.h"
+#include "platform/runtime/ZEMCallbackManager.h"
 
 namespace zenthra {
 
@@ -27,7 +28,7 @@ class ZEMKvoLiteral : public ZEMIKvoParm {
 ZEM_IMPLEMENT(ZEMKvoLiteral, DirectExtension, ZEMIKvoParm, "KvoParameter");
 ZEM_BOA(ZEMIKvoParm, ZEMKvoLiteral);
 
-class ZEMKvoAttributeParameter : public ZEMIKvoParm {
+class ZEMKvoAttributeParameter final : public ZEMIKvoParm {
   ZEM_COMPONENT(ZEMKvoAttributeParameter);
 
  public:
@@ -235,7 +236,10 @@ void ZEMIKvoParm::Subscribe(ObjectRef subscriber, Listener listener) {
 void ZEMIKvoParm::TellSubscribers() {
   for (std::size_t i = 0; i < _subscriptions.size(); ++i) {
     const Listener listener = _subscriptions[i].listener;
-    if (const auto subscriber = _subscriptions[i].subscriber.Lock()) listener(*subscriber);
+    if (const auto subscriber = _subscriptions[i].subscriber.Lock()) {
+      const ListenerScope told;
+      listener(*subscriber);
+    }
   }
 }
 

@@ -22,6 +22,7 @@ struct Entries {
   /// A query may be in progress when a registration supersedes its resolution.
   std::vector<std::unique_ptr<Resolution>> superseded;
   FaceKey lastKey = ZEMBaseUnknown::kLastReservedKey;
+  std::uint32_t queries = 0;
 };
 
 Entries& TheEntries() {
@@ -44,6 +45,8 @@ FaceKey Dictionary::NewFaceKey() {
   ZEM_ASSERT(last < std::numeric_limits<FaceKey>::max(), "a face key is left");
   return ++last;
 }
+
+std::uint32_t Dictionary::NewQueryNumber() { return TheEntries().queries++; }
 
 const Binding& Dictionary::Add(ZEMMetaClass* implementation, const ZEMMetaClass* interface,
                                Factory factory, bool direct) {
@@ -109,11 +112,19 @@ void Dictionary::AppendConditions(const ZEMMetaClass* type, const ZEMMetaClass* 
 }
 
 const Resolution& Dictionary::ResolveAnew(ZEMMetaClass* type, const ZEMMetaClass* interface) {
+  // A metaclass is a constant to everyone but the dictionary.
+  auto& number = const_cast<ZEMMetaClass*>(interface)->_queryNumber;
+  if (number == ZEMMetaClass::kUnnumbered) number = NewQueryNumber();
   auto& known = type->_resolutions;
   if (known.empty()) TheEntries().resolvedTypes.push_back(type);
-  known.resize(std::max<std::size_t>(known.size(), interface->_interfaceNumber + 1));
+  known.resize(std::max<std::size_t>(known.size(), number + 1));
 
-  std::unique_ptr<Resolution>& first = known[interface->_interfaceNumber];
+  std::unique_ptr<Resolution>& first = known[number];
+  if (interface->_kind != ENUMTypeOfClass::Interface) {
+    first = std::make_unique<Resolution>();
+    first->isKindOf = type->IsAKindOf(interface);
+    return *first;
+  }
   std::unique_ptr<Resolution>* next = &first;
   for (const Binding* binding : Candidates(type, interface)) {
     Resolution& resolution = *(*next = std::make_unique<Resolution>());

@@ -9,9 +9,10 @@
 
 namespace zenthra {
 
-/// The answer of one type to one interface.
+/// The answer of one type to one interface, or to one class.
 struct Resolution {
   const Binding* binding = nullptr;  ///< Null when the type does not answer.
+  bool isKindOf = false;             ///< For a class: whether the type is a kind of it.
   std::vector<Predicate> conditions;
   /// What answers instead when a conditional entry for a derived interface refuses.
   std::unique_ptr<Resolution> fallback;
@@ -24,10 +25,11 @@ class Dictionary {
   static const Condition& Add(ZEMMetaClass* lateType, const ZEMMetaClass* interface,
                               Predicate predicate);
 
-  /// The result stays valid for ever, although a later registration may supersede it.
+  /// The result stays valid for ever, although a later registration may supersede it. `interface`
+  /// may be any metaclass: what a type answers to a class is whether it is a kind of it.
   static const Resolution& Resolve(ZEMMetaClass* type, const ZEMMetaClass* interface) {
     const auto& known = type->_resolutions;
-    const std::size_t number = interface->_interfaceNumber;
+    const std::size_t number = interface->_queryNumber;
     return number < known.size() && known[number] ? *known[number] : ResolveAnew(type, interface);
   }
 
@@ -35,6 +37,9 @@ class Dictionary {
   static void ForgetResolutions();
 
   static FaceKey NewFaceKey();
+  /// Where the resolutions of a query are kept. Interfaces get theirs as they are defined, other
+  /// metaclasses when they are first asked for.
+  static std::uint32_t NewQueryNumber();
 
   /// The object's instance of an implementation class: itself or its extension, made when missing.
   static ZEMBaseUnknown* Implementation(ZEMBaseUnknown* object, const ZEMMetaClass* meta);

@@ -37,7 +37,8 @@ ZEMMetaClass* ZEMBaseUnknown::GetMetaObject() const { return MetaObject(); }
 ZEMBaseUnknown* ZEMBaseUnknown::GetImplementer() const { return const_cast<ZEMBaseUnknown*>(this); }
 
 bool ZEMBaseUnknown::IsInstanceOf(const ZEMMetaClass* meta) const {
-  return (!_bare && IsAKindOf(meta)) || meta == MetaObject();
+  if (!_bare && Dictionary::Resolve(GetMetaObject(), meta).isKindOf) return true;
+  return meta == MetaObject();
 }
 
 ZEMBaseUnknown* ZEMBaseUnknown::FindFace(const ZEMMetaClass* interface) const {
@@ -46,17 +47,27 @@ ZEMBaseUnknown* ZEMBaseUnknown::FindFace(const ZEMMetaClass* interface) const {
   if (interface->GetTypeOfClass() != ENUMTypeOfClass::Interface) {
     return object->IsInstanceOf(interface) ? object : nullptr;
   }
-  const Resolution* resolution = &Dictionary::Resolve(object->GetMetaObject(), interface);
+  const Resolution& resolution = Dictionary::Resolve(object->GetMetaObject(), interface);
+  return resolution.conditions.empty() ? object->FaceFor(resolution.binding)
+                                       : object->FindConditionalFace(resolution);
+}
+
+/// Kept apart, so that the unconditional query stays short.
+ZEMBaseUnknown* ZEMBaseUnknown::FindConditionalFace(const Resolution& first) {
+  const Resolution* resolution = &first;
   while (!std::ranges::all_of(resolution->conditions,
-                              [object](Predicate accepts) { return accepts(object); })) {
+                              [this](Predicate accepts) { return accepts(this); })) {
     resolution = resolution->fallback.get();
     if (!resolution) return nullptr;
   }
-  const Binding* binding = resolution->binding;
+  return FaceFor(resolution->binding);
+}
+
+ZEMBaseUnknown* ZEMBaseUnknown::FaceFor(const Binding* binding) {
   if (!binding) return nullptr;
-  if (binding->key == 0) return object->_bare ? nullptr : object;
-  if (ZEMBaseUnknown* face = object->KeptFace(binding->key)) return face;
-  return binding->factory(object, nullptr);
+  if (binding->key == 0) return _bare ? nullptr : this;
+  if (ZEMBaseUnknown* face = KeptFace(binding->key)) return face;
+  return binding->factory(this, nullptr);
 }
 
 HRESULT ZEMBaseUnknown::QueryInterface(const IID& id, void** oFace) const {

@@ -101,6 +101,10 @@ class ZEM_EXPORT ZEMBaseUnknown {
   friend class ZEMCallbackManager;
 
   bool IsInstanceOf(const ZEMMetaClass* meta) const;
+  /// The face that a binding gives this object, which must be the identity; null for none.
+  ZEMBaseUnknown* FaceFor(const Binding* binding);
+  /// The same through the first of a chain of resolutions whose conditions accept the object.
+  ZEMBaseUnknown* FindConditionalFace(const Resolution& first);
   ZEMBaseUnknown* KeptFace(FaceKey key) const;
   void KeepFace(FaceKey key, ZEMBaseUnknown* face);
   void DropFaces();

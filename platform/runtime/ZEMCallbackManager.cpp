@@ -26,6 +26,8 @@ struct Subscription {
   }
 };
 
+int listenersBeingTold = 0;
+
 ZEMCallback NewCallbackId() {
   static ZEMCallback last = 0;
   return last = last % std::numeric_limits<ZEMCallback>::max() + 1;
@@ -103,8 +105,15 @@ void ZEMCallbackManager::DispatchCallbacks(ZEMCallbackEvent event, ZEMNotificati
     const Subscription& subscription = *subscriptions->all[i];
     if (subscription.HasEnded() || !subscription.IsFor(event)) continue;
     const ZEMBaseUnknown_var keptAlive = subscription.subscriber.Lock();
+    const ListenerScope told;
     subscription.method({event, notification, sender, subscription.clientData, subscription.id});
   }
 }
+
+ListenerScope::ListenerScope() { ++listenersBeingTold; }
+
+ListenerScope::~ListenerScope() { --listenersBeingTold; }
+
+bool ListenerScope::IsOpen() { return listenersBeingTold > 0; }
 
 }  // namespace zenthra

@@ -65,6 +65,20 @@ class ZEM_EXPORT ZEMCallbackManager : public ZEMBaseUnknown {
   std::shared_ptr<Subscriptions> _subscriptions;
 };
 
+/// Marks, for as long as it lives, that a listener is being told of something: what changes then is
+/// the listener's doing. Dispatching marks each callback; whoever calls listeners of its own marks
+/// them too.
+class ZEM_EXPORT ListenerScope {
+ public:
+  ListenerScope();
+  ListenerScope(const ListenerScope&) = delete;
+  ListenerScope& operator=(const ListenerScope&) = delete;
+  ~ListenerScope();
+
+  /// Whether a listener is being told of something, maybe around the caller.
+  static bool IsOpen();
+};
+
 /// The base of components that listen to events with their own member functions.
 class ZEM_EXPORT ZEMEventSubscriber : public ZEMBaseUnknown {
   ZEM_COMPONENT(ZEMEventSubscriber);

@@ -72,7 +72,7 @@ class MetaClassRegistry {
     meta->_kind = ENUMTypeOfClass::Interface;
     meta->_base = base;
     if (!id.empty()) meta->_id = IID::Parse(id);
-    meta->_interfaceNumber = static_cast<std::uint32_t>(_interfaces.size());
+    meta->_queryNumber = Dictionary::NewQueryNumber();
     _interfaces.emplace(meta->_id, meta);
     return meta;
   }

@@ -71,15 +71,17 @@ class ZEM_EXPORT ZEMMetaClass {
   friend class Dictionary;
   friend class MetaClassRegistry;
 
+  static constexpr std::uint32_t kUnnumbered = UINT32_MAX;
+
   explicit ZEMMetaClass(std::string_view name);
 
   ZEMMetaClass* _base = nullptr;
   /// The late type that is registered under this name: this one, unless two libraries define
   /// types of one name on different bases.
   ZEMMetaClass* _namesake = this;
-  /// What queries on objects of this type have found, by interface number.
+  /// What queries on objects of this type have found, by query number.
   std::vector<std::unique_ptr<Resolution>> _resolutions;
-  std::uint32_t _interfaceNumber = 0;
+  std::uint32_t _queryNumber = kUnnumbered;
   FaceKey _extensionKey = 0;
   ENUMTypeOfClass _kind = ENUMTypeOfClass::LateType;
   Creator _creator = nullptr;

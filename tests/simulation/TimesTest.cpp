@@ -325,6 +325,38 @@ TEST_F(Times, AListenerMayLookTheExecutionUpWhileItIsBuilt) {
   EXPECT_EQ(CycleTime(root), 11);
 }
 
+TEST_F(Times, AFlowThatAListenerLinksWhileTheExecutionIsBuiltIsFollowed) {
+  a = Add("A", 3), b = Add("B", 4);
+  bool linked = false;
+  // Times are first told once every activity has been wired.
+  Listen(
+      root,
+      [&](const ZEMQPFActivityNotification& notification) {
+        if (notification.GetNotificationKind() == QPFEvent21 && !std::exchange(linked, true)) {
+          Chain({a, b});
+        }
+      },
+      root);
+  Execute();
+  EXPECT_EQ(Beginning(b), 3);
+  EXPECT_EQ(CycleTime(root), 7);
+}
+
+TEST_F(Times, EachMirrorIsAnnouncedOnceMoreWhenTheExecutionSubscribes) {
+  a = Add("A", 3), b = Add("B", 4);
+  Add("X", 2, a);
+  Chain({a, b});
+  Told();
+  Execute();
+  const Names told = Told();
+  const auto firstTime =
+      std::ranges::find_if_not(told, [](const auto& each) { return each.starts_with("9 "); });
+  const Names announced(told.begin(), firstTime);
+  EXPECT_THAT(announced, Contains("9 A'"));
+  ASSERT_GE(told.size(), 2 * announced.size());
+  EXPECT_EQ(Names(told.end() - std::ssize(announced), told.end()), announced);
+}
+
 TEST_F(Times, AnOlderTimeIsMovedToItsNewAttribute) {
   a = Add("A");
   FeatureOf(a).SetSpecObject(Keys::GetKeyActivitySpecifiedCT,
