@@ -33,7 +33,7 @@ struct Root {
 Root RootIn(const ZEMIContainer* execution) {
   ZEMSpecObject* first =
       execution ? execution->FirstMember(ZEMIQPFDynamicActivity::MetaObject()) : nullptr;
-  ZEMSpecObject* process = StaticActivityOf(first);
+  ZEMSpecObject* process = first ? first->GetSpecObject(kStaticActivity) : nullptr;
   if (!process || process->Father()) return {};
   return {first, process};
 }
