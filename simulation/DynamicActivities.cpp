@@ -23,6 +23,21 @@ void ForEachDynamic(const ZEMIContainer* execution, ObjectRef activity, Visit vi
   });
 }
 
+struct Root {
+  ZEMSpecObject* dynamic = nullptr;
+  ZEMSpecObject* process = nullptr;
+};
+
+/// The oldest dynamic activity and its static activity, provided that this is the root of a
+/// process. Every change of a time is sent through here, so the static activity is read once.
+Root RootIn(const ZEMIContainer* execution) {
+  ZEMSpecObject* first =
+      execution ? execution->FirstMember(ZEMIQPFDynamicActivity::MetaObject()) : nullptr;
+  ZEMSpecObject* process = first ? first->GetSpecObject(kStaticActivity) : nullptr;
+  if (!process || process->Father()) return {};
+  return {first, process};
+}
+
 }  // namespace
 
 ObjectList* GetDynamicActivities(const ZEMIQPFAbstractActivity* activity, const char16_t* simuId) {
@@ -67,15 +82,10 @@ ZEMSpecObject* FirstDynamicIn(const ZEMIContainer* execution, ObjectRef activity
   return first;
 }
 
-ZEMSpecObject* RootDynamicIn(const ZEMIContainer* execution) {
-  ZEMSpecObject* first =
-      execution ? execution->FirstMember(ZEMIQPFDynamicActivity::MetaObject()) : nullptr;
-  return IsARootDA(first) ? first : nullptr;
-}
+ZEMSpecObject* RootDynamicIn(const ZEMIContainer* execution) { return RootIn(execution).dynamic; }
 
 void NotifyAboutDynamic(QPFModifyKind kind, ObjectRef dynamic) {
-  DispatchOn(StaticActivityOf(RootDynamicIn(ContainerOf(dynamic))),
-             ZEMQPFActivityNotification(kind, dynamic));
+  DispatchOn(RootIn(ContainerOf(dynamic)).process, ZEMQPFActivityNotification(kind, dynamic));
 }
 
 }  // namespace zenthra

@@ -76,6 +76,21 @@ bool LiesOnLoop(ObjectRef activity) {
   }
 }
 
+/// Whether an execution follows changes of that kind. The changes of times that it sends itself
+/// are the most frequent of the others, and go by before anything is looked up.
+bool IsFollowed(QPFModifyKind kind) {
+  switch (kind) {
+    case QPFLabelModified:
+    case QPFActivityDeleted:
+    case QPFActivityInserted:
+    case QPFSonModified:
+    case QPFControlFlowCreated:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void ComputeAllTimes(const ZEMIContainer& execution) {
   Propagation::Hold([&] {
     for (const auto& dynamic : execution.ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
@@ -155,6 +170,7 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
 void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
   if (!notification || call.callback != _callbackId) return;
+  if (!IsFollowed(notification->GetNotificationKind())) return;
   // The process that an activity leaves hears where it went. Gone to another process, and shown by
   // nothing that is mirrored here, it is no longer this execution's.
   if (notification->GetNotificationKind() == QPFActivityInserted && !IsMirrored(*notification)) {
@@ -167,7 +183,8 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
 
 void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
   const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-  if (notification && _process && IsMirrored(*notification)) OnChange(*notification);
+  if (!notification || !_process || !IsFollowed(notification->GetNotificationKind())) return;
+  if (IsMirrored(*notification)) OnChange(*notification);
 }
 
 void ZEMQPFSimulationContExt::OnChange(const ZEMQPFActivityNotification& notification) {
