@@ -256,6 +256,21 @@ TEST_F(Times, AnExecutionFollowsTheEditsBelowActivitiesThatAnotherProcessTookIn)
   expectFreshTimes();
 }
 
+TEST_F(Times, AnExecutionMakesNoneInTheProcessThatTookInAnActivityItShows) {
+  a = Add("A", 1);
+  const auto shared = Add("S", 9, a);
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node showing = newProcess(), taker = newProcess();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(showing)->AddChild(shared));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
+  ZEMIQPFExecution_var run;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(showing)->CreateExecution(u"run", Out(run), true, nullptr),
+            S_OK);
+  EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(taker)->GetExecutions()), ElementsAre());
+}
+
 TEST_F(Times, AFlowThatGoesWithTheFatherHoldingItLeavesTheTimes) {
   a = Add("A", 1);
   const auto shared = Add("S", 2, a);
