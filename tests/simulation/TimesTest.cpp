@@ -9,6 +9,7 @@
 #include "foundation/interfaces/ZEMIQPFActivityRootFactory.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
+#include "platform/process_interfaces/ZEMIQPFControlFlow.h"
 #include "platform/process_interfaces/ZEMIQPFItem.h"
 #include "platform/process_interfaces/ZEMIQPFItemMgt.h"
 #include "platform/process_interfaces/ZEMIQPFPrivateChildMgt.h"
@@ -397,6 +398,22 @@ TEST_F(Times, AreRightAgainOnceALoopIsOpened) {
   Add("Y", 5, x);
   ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(a);
   EXPECT_THAT((std::vector{Beginning(a), CycleTime(x), CycleTime(a)}), ElementsAre(0, 5, 5));
+}
+
+TEST_F(Times, AreRightAgainOnceALoopThatNoActivityHoldsIsRemoved) {
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  a = Add("A", 5, organisation);
+  // Which keeps the connector of the flow, whose removal would be heard.
+  Boundary("Start", a);
+  ASSERT_EQ(ZEMQPFLinkServices::Link(ZEMIQPFFlowMgt_var(a), ZEMIQPFFlowMgt_var(a)), S_OK);
+  const ZEMBaseUnknown_var flow = ContainerOf(a)->ListMembers<ZEMIQPFControlFlow>().front();
+  ASSERT_FALSE(FatherOf(flow));
+  ZEMIQPFChildManagement_var(organisation)->RemoveAllChildren();
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(a)->CreateExecution(u"run", Out(execution), true, nullptr),
+            S_OK);
+  RemoveObject(flow);
+  EXPECT_EQ(Beginning(a), 0);
 }
 
 TEST_F(Times, ADynamicActivityStandsInForItsActivity) {
