@@ -153,9 +153,13 @@ class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
     if (!shown->FirstPointing(kRelatedTo)) return RemoveObject(shown);
     if (shown->IsGoing()) return;
     // Shown under one father again, the activity counts for it. Its process may not have heard of
-    // the entry, which was in another.
-    if (StayInAShowingProcess(*shown) || OnlyShowingFather(*shown)) {
-      Notify(QPFActivityInserted, shown);
+    // the entry, which was in another. One that has lost its process too, which was going, is
+    // told to that of its father.
+    const bool hasMoved = StayInAShowingProcess(*shown);
+    ZEMSpecObject* father = OnlyShowingFather(*shown);
+    if (hasMoved || father) {
+      DispatchOnRootOf(shown->Father() ? shown.get() : father,
+                       ZEMQPFActivityNotification(QPFActivityInserted, shown));
     }
   }
 };

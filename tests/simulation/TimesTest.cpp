@@ -272,6 +272,19 @@ TEST_F(Times, AnExecutionMakesNoneInTheProcessThatTookInAnActivityItShows) {
   EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(taker)->GetExecutions()), ElementsAre());
 }
 
+TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
+  a = Add("A", 1);
+  a->SetSpecifiedBeginning(2);
+  const Node start = Boundary("Start", a);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  // The start becomes that of the other process as well, and goes with it.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(start));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
+  Execute();
+  RemoveObject(other);
+  EXPECT_EQ(Beginning(start), 2);
+}
+
 TEST_F(Times, AFlowThatGoesWithTheFatherHoldingItLeavesTheTimes) {
   a = Add("A", 1);
   const auto shared = Add("S", 2, a);
