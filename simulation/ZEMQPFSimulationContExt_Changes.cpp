@@ -207,7 +207,8 @@ bool ZEMQPFSimulationContExt::IsMirrored(const ZEMQPFActivityNotification& notif
       const ZEMBaseUnknown_var inserted = Shown(father);
       const auto* feature = As<ZEMSpecObject>(inserted);
       return feature &&
-             (isMirrored(inserted) || std::ranges::any_of(ShowingFathers(*feature), isMirrored));
+             (isMirrored(inserted) || std::ranges::any_of(ShowingFathers(*feature), isMirrored) ||
+              std::ranges::any_of(DescendantsOf(inserted), isMirrored));
     }
     case QPFSonModified:
       if (auto* flow = As<ZEMIQPFControlFlow>(son))
@@ -232,10 +233,15 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(WithProductNodes(inserted))) {
     BuildTimeRelations(dynamic, WithActivation);
   }
-  const ObjectList descendants = InstantiateMissing(DescendantsOf(inserted));
+  // Those below it that are mirrored already may have gone to another process with it.
+  const ObjectList below = DescendantsOf(inserted);
+  for (const ZEMBaseUnknown_var& mirrored : DynamicsOfAll(Container(), below)) {
+    FollowOwnerOf(StaticActivityOf(mirrored));
+  }
+  const ObjectList descendants = InstantiateMissing(below);
   if (!descendants.empty()) {
     // A part of the subtree may have been mirrored before, and gains children or predecessors.
-    ObjectList subtree = DescendantsOf(inserted);
+    ObjectList subtree = below;
     subtree.Append(inserted.get());
     const ObjectList mirrored =
         DynamicsOfAll(HomeOf(As<ZEMIQPFAbstractActivity>(inserted)).get(), subtree);

@@ -285,6 +285,19 @@ TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
   EXPECT_EQ(Beginning(start), 2);
 }
 
+TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node second = newProcess(), third = newProcess();
+  const auto shared = Add("S", 1), taker = Add("T", 1, second);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
+  Execute();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(third)->AddChild(taker));
+  const auto inner = Add("Inner", 4, shared);
+  EXPECT_EQ(Dynamics(inner).Size(), 1);
+}
+
 TEST_F(Times, AFlowThatGoesWithTheFatherHoldingItLeavesTheTimes) {
   a = Add("A", 1);
   const auto shared = Add("S", 2, a);
