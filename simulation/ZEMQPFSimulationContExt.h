@@ -103,6 +103,9 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Listens to the process that owns the activity, when that is another: the edits below an
   /// activity are announced to its owner's process alone.
   void FollowOwnerOf(ObjectRef activity);
+  /// The same for the mirrored activities below one that has moved: they may have gone to another
+  /// process with it.
+  void FollowOwnersBelow(ObjectRef activity);
   void OnProcessChange(const ZEMCallbackCall& call);
   /// A change announced to another process, of which only what touches the mirrors counts.
   void OnOwnerChange(const ZEMCallbackCall& call);

@@ -167,7 +167,17 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
 
 void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
   const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-  if (notification && _process && IsMirrored(*notification)) OnChange(*notification);
+  if (!notification || !_process) return;
+  if (IsMirrored(*notification)) return OnChange(*notification);
+  if (notification->GetNotificationKind() == QPFActivityInserted) {
+    FollowOwnersBelow(Shown(notification->GetFather()));
+  }
+}
+
+void ZEMQPFSimulationContExt::FollowOwnersBelow(ObjectRef activity) {
+  for (const ZEMBaseUnknown_var& mirrored : DynamicsOfAll(Container(), DescendantsOf(activity))) {
+    FollowOwnerOf(StaticActivityOf(mirrored));
+  }
 }
 
 void ZEMQPFSimulationContExt::OnChange(const ZEMQPFActivityNotification& notification) {
@@ -207,8 +217,7 @@ bool ZEMQPFSimulationContExt::IsMirrored(const ZEMQPFActivityNotification& notif
       const ZEMBaseUnknown_var inserted = Shown(father);
       const auto* feature = As<ZEMSpecObject>(inserted);
       return feature &&
-             (isMirrored(inserted) || std::ranges::any_of(ShowingFathers(*feature), isMirrored) ||
-              std::ranges::any_of(DescendantsOf(inserted), isMirrored));
+             (isMirrored(inserted) || std::ranges::any_of(ShowingFathers(*feature), isMirrored));
     }
     case QPFSonModified:
       if (auto* flow = As<ZEMIQPFControlFlow>(son))
@@ -233,11 +242,8 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(WithProductNodes(inserted))) {
     BuildTimeRelations(dynamic, WithActivation);
   }
-  // Those below it that are mirrored already may have gone to another process with it.
+  FollowOwnersBelow(inserted);
   const ObjectList below = DescendantsOf(inserted);
-  for (const ZEMBaseUnknown_var& mirrored : DynamicsOfAll(Container(), below)) {
-    FollowOwnerOf(StaticActivityOf(mirrored));
-  }
   const ObjectList descendants = InstantiateMissing(below);
   if (!descendants.empty()) {
     // A part of the subtree may have been mirrored before, and gains children or predecessors.

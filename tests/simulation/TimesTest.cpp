@@ -298,6 +298,18 @@ TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) 
   EXPECT_EQ(Dynamics(inner).Size(), 1);
 }
 
+TEST_F(Times, AnExecutionFollowsAnActivityWhoseOrganisationLetsGoOfItsProcess) {
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  const Node process = ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
+  const auto shared = Add("S", 1), taker = Add("T", 1, process);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
+  Execute();
+  ZEMIQPFChildManagement_var(organisation)->RemoveAllChildren();
+  const auto inner = Add("Inner", 4, shared);
+  EXPECT_EQ(Dynamics(inner).Size(), 1);
+}
+
 TEST_F(Times, AFlowThatGoesWithTheFatherHoldingItLeavesTheTimes) {
   a = Add("A", 1);
   const auto shared = Add("S", 2, a);
