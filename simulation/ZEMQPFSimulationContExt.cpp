@@ -88,6 +88,11 @@ HRESULT ZEMQPFSimulationContExt::InstantiateDynamicActivity(ZEMIQPFAbstractActiv
   return HandOutAs<ZEMIQPFDynamicActivity>(dynamic, oDynamicActivity);
 }
 
+ZEMSpecObject* ZEMQPFSimulationContExt::FirstMirrorOf(ZEMIQPFAbstractActivity* activity) {
+  ZEMSpecObject* here = FirstDynamicIn(Container(), activity);
+  return here ? here : FirstDynamicIn(HomeOf(activity).get(), activity);
+}
+
 ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activities,
                                                        bool* isComplete) {
   ObjectList made;

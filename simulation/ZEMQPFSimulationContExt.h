@@ -43,6 +43,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// is made when missing. E_FAIL when it cannot be made, as for a dynamic activity.
   HRESULT InstantiateDynamicActivity(ZEMIQPFAbstractActivity* activity,
                                      ZEMBaseUnknown** oDynamicActivity);
+  /// The first dynamic activity of the activity here, or else where a new one would be made.
+  ZEMSpecObject* FirstMirrorOf(ZEMIQPFAbstractActivity* activity);
 
   // The times of a dynamic activity (TimeRelations.h tells what each relation computes). Building
   // and switching leave alone one whose static activity has gone.
