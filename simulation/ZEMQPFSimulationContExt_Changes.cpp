@@ -156,11 +156,12 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
   if (!notification || call.callback != _callbackId) return;
   // The process that an activity leaves hears where it went. Gone to another process, and shown by
-  // nothing that is mirrored here, it is no longer this execution's.
+  // nothing that is mirrored here, it is no longer this execution's; but what is mirrored below it
+  // may be.
   if (notification->GetNotificationKind() == QPFActivityInserted && !IsMirrored(*notification)) {
     const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
     auto* feature = As<ZEMSpecObject>(inserted);
-    if (feature && &RootOf(*feature) != _root) return;
+    if (feature && &RootOf(*feature) != _root) return FollowOwnersBelow(inserted);
   }
   OnChange(*notification);
 }

@@ -7,6 +7,7 @@
 #include "flows/ZEMQPFLinkServices.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIQPFActivityRootFactory.h"
+#include "platform/clipboard/ZEMCCP_Actor.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFControlFlow.h"
@@ -294,6 +295,25 @@ TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) 
   ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
   Execute();
   ASSERT_TRUE(ZEMIQPFChildManagement_var(third)->AddChild(taker));
+  const auto inner = Add("Inner", 4, shared);
+  EXPECT_EQ(Dynamics(inner).Size(), 1);
+}
+
+TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMovedThere) {
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
+  ZEMCCP_Actor::Copy({organisation});
+  // Refused as a child, the copy stays in the root's container, with a process of its own below.
+  const ZEMBaseUnknown_var copy = ZEMCCP_Actor::Paste({Add("Target")})[1];
+  ZEMCCP_Actor::Clear();
+  ZEMIQPFChildManagement_var line = Take(ZEMIQPFChildManagement_var(copy)->GetChildren({}))[1];
+  const auto moved = Add("M", 1), shared = Add("S", 1, moved);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("Q", 1))->AddChild(shared));
+  Execute();
+  ObjectList list{moved};
+  ASSERT_EQ(ZEMQPFReparentService::ReparentActivityList(list, line), S_OK);
+  ASSERT_EQ(FatherOf(shared), line);
   const auto inner = Add("Inner", 4, shared);
   EXPECT_EQ(Dynamics(inner).Size(), 1);
 }
