@@ -10,10 +10,13 @@
 #include "platform/process_interfaces/ZEMIQPFControlIO.h"
 #include "platform/process_interfaces/ZEMIQPFItemMgt.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Walk.h"
 
 namespace zenthra {
 namespace {
+
+const ZEMBaseUnknown* removedComponent = nullptr;
 
 template <class Interface>
 auto RequirementsLastFirst(ObjectRef activity) {
@@ -54,7 +57,12 @@ void ZEMESpecUpdate::Remove(const ZEMBaseUnknown_var& component, int closing) {
     DispatchOnRootOf(announcer ? ObjectRef(announcer) : ObjectRef(this),
                      ZEMQPFActivityNotification(QPFSonModified, father, component));
   }
+  const ScopedValue removing(removedComponent, ObjectRef(component).get());
   Feature().Remove(component, closing);
+}
+
+bool ZEMESpecUpdate::IsRemoving(ObjectRef component) {
+  return component && component.get() == removedComponent;
 }
 
 int ZEMESpecUpdate::Update(ZEMBaseUnknown_var context) {

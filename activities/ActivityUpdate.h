@@ -20,6 +20,9 @@ class ZEM_EXPORT ZEMESpecUpdate : public ZEMSpecObjectExt {
   int Build() override;
   bool IsUpToDate(ZEMBaseUnknown_var context) override;
   void SetUpToDate(bool upToDate) override;
+
+  /// Whether a father is removing the component now, and so has announced it.
+  static bool IsRemoving(ObjectRef component);
 };
 
 /// The ZEMISpecUpdate of activities. It covers the specifications and the first requirement.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "activities/ActivityUpdate.h"
 #include "flows/ZEMQPFPrivateLinkServices.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
@@ -104,6 +105,7 @@ class ZEMELifeCycleObject_ControlFlow : public ZEMSpecLifeCycleObjectExt {
     const ZEMSpecObject_var flow = this;
     if (closing == 0 && flow->Father()) return RemoveFeature(flow);
     if (closing == 0) {
+      if (!ZEMESpecUpdate::IsRemoving(flow)) AnnounceUnheld(*flow);
       RemoveUnusedEnd(*flow, kControlOutputs);
       RemoveUnusedEnd(*flow, kControlInputs);
     }
@@ -111,6 +113,14 @@ class ZEMELifeCycleObject_ControlFlow : public ZEMSpecLifeCycleObjectExt {
   }
 
  private:
+  /// No activity holds a flow between children of an organisational process, so none announces
+  /// that it goes. Else an execution of the target's process would go on following it.
+  static void AnnounceUnheld(const ZEMSpecObject& flow) {
+    ZEMSpecObject* target = TargetOfControlFlow(&flow);
+    DispatchOnRootOf(target,
+                     ZEMQPFActivityNotification(QPFSonModified, FatherActivityOf(target), &flow));
+  }
+
   /// A connector goes with its last flow, unless it is one of, or is stood for by, a start or stop.
   static void RemoveUnusedEnd(ZEMSpecObject& flow, const Side& side) {
     const ZEMSpecObject_var connector = flow.GetSpecObject(side.nearEnd);
@@ -143,9 +153,13 @@ class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
     if (!shown->FirstPointing(kRelatedTo)) return RemoveObject(shown);
     if (shown->IsGoing()) return;
     // Shown under one father again, the activity counts for it. Its process may not have heard of
-    // the entry, which was in another.
-    if (StayInAShowingProcess(*shown) || OnlyShowingFather(*shown)) {
-      Notify(QPFActivityInserted, shown);
+    // the entry, which was in another. One that has lost its process too, which was going, is
+    // told to that of its father.
+    const bool hasMoved = StayInAShowingProcess(*shown);
+    ZEMSpecObject* father = OnlyShowingFather(*shown);
+    if (hasMoved || father) {
+      DispatchOnRootOf(shown->Father() ? shown.get() : father,
+                       ZEMQPFActivityNotification(QPFActivityInserted, shown));
     }
   }
 };

@@ -15,6 +15,7 @@
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/Walk.h"
 
 namespace zenthra {
 
@@ -140,8 +141,16 @@ class ZEMQPFOrgProcessChildMgt : public ZEMBaseUnknown {
     return QueryIntoOrFail(CreateChild(ZEMUnicodeString(type)), oChild);
   }
 
-  /// The children stay in the container.
-  void RemoveAllChildren() { FeatureOf(this).EmptyList(kChildren); }
+  /// The children stay in the container, each a process of its own now. The process that they
+  /// leave is told, so that its executions follow what they mirror below them.
+  void RemoveAllChildren() {
+    ZEMSpecObject& feature = FeatureOf(this);
+    const ObjectList children = feature.GetListOfObjects(kChildren);
+    feature.EmptyList(kChildren);
+    for (const ZEMBaseUnknown_var& child : Reversed(children)) {
+      DispatchOnRootOf(this, ZEMQPFActivityNotification(QPFActivityInserted, child));
+    }
+  }
 
   int GetNumberOfChildren(const ZEMUnicodeString& type) {
     return type.empty() ? FeatureOf(this).GetListSize(kChildren) : Children(type).Size();

@@ -2,11 +2,13 @@
 
 #include "ccp/ZEMQPFPasteFormat.h"
 #include "flows/ZEMQPFFlowsServices.h"
+#include "foundation/ActivityTree.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/process_interfaces/ZEMIQPFAbstractActivity.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/Walk.h"
 
 namespace zenthra {
 namespace {
@@ -54,6 +56,23 @@ void ForgetProductsLeftBehind(const ZEMSpecObject& source,
   }
 }
 
+/// A copy whose process stays behind is shown, but in no process, and none would hear of the edits
+/// below it. It joins that of the fathers that show it: of the first that a process owns, or of the
+/// top one. A pasted activity that a father takes in brings it to that father's process.
+void JoinAShowingProcess(ZEMSpecObject& copy) {
+  if (copy.Father()) return;
+  ZEMSpecObject_var father = ShowingFathers(copy).FirstOrEmpty();
+  IdentitySet passed;
+  while (father && !father->Father() && passed.Insert(father)) {
+    const ZEMSpecObject_var above = ShowingFathers(*father).FirstOrEmpty();
+    if (!above) break;
+    father = above;
+  }
+  if (!father) return;
+  ZEMSpecObject& process = ProcessOf(*father);
+  if (&process != &copy) copy.ChangeFather(process, Keys::GetKeyPhysicalActivityAggregated);
+}
+
 }  // namespace
 
 ZEM_IMPLEMENT(ZEMQPFActivityCCPExt, Extension, ZEMBaseUnknown, ZEMQPFStrings::Activity);
@@ -86,7 +105,10 @@ int ZEMQPFActivityCCPExt::Update(ZEMBaseUnknown_Associations& ioAssociations,
   if (IsInClipboard()) {
     _copySource = Weak<ZEMSpecObject>(source);
     ForgetProductsLeftBehind(FeatureOf(source), ioAssociations);
-  } else if (Matches(format, kCopyWithLink)) {
+    return result;
+  }
+  JoinAShowingProcess(FeatureOf(this));
+  if (Matches(format, kCopyWithLink)) {
     const auto* clipped = ImplementerAs<ZEMQPFActivityCCPExt>(source);
     if (const ZEMSpecObject_var original = clipped ? clipped->_copySource.Lock() : nullptr) {
       FeatureOf(this).SetSpecObject(Keys::GetKeyActivityCopyPasteSource, original);

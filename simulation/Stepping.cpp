@@ -23,8 +23,11 @@
 namespace zenthra {
 namespace {
 
+/// One that another process owns may have been mirrored in that process's execution already.
 ZEMBaseUnknown_var GetOrCreateDynamicActivity(ZEMIContainer& execution, ObjectRef activity) {
-  ZEMBaseUnknown_var dynamic = FirstDynamicIn(&execution, activity);
+  auto* known = As<ZEMIQPFAbstractActivity>(activity);
+  auto* simulation = ZEMQPFSimulationContExt::Of(&execution);
+  ZEMBaseUnknown_var dynamic = known && simulation ? simulation->FirstMirrorOf(known) : nullptr;
   if (!dynamic) {
     As<ZEMIDynamicActivityMgt>(&execution)
         ->CreateDynamicActivity(As<ZEMIQPFAbstractActivity>(activity), Out(dynamic));

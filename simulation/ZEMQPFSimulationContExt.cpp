@@ -63,14 +63,14 @@ ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ZEMIQPFAbstractActivity* activ
   if (process == Container()->GetOwner()) return Container();
 
   const ZEMIQPFExecutionMgt_var owner = activity->GetActivityRoot();
-  // One that this process took in from another container has no home: looking for it here again
+  // One that a process took in from another container has no home: its process has no execution
+  // of it, and one made there would outlive this execution. Looking for it in this process again
   // would catch this execution up while it is still being made.
-  if (!owner || owner == StaticActivityOf(RootDynamicIn(Container()))) return nullptr;
+  if (!owner || ContainerOf(owner) != process) return nullptr;
   const auto id = SimuIdOf(Container());
   ZEMIQPFExecution_var execution;
   if (id) owner->CreateExecution(id->c_str(), Out(execution), false, nullptr);
-  const ZEMIContainer_var home = execution;
-  return home && home->GetOwner() == process ? home : nullptr;
+  return ZEMIContainer_var(execution);
 }
 
 HRESULT ZEMQPFSimulationContExt::InstantiateDynamicActivity(ZEMIQPFAbstractActivity* activity,
@@ -86,6 +86,11 @@ HRESULT ZEMQPFSimulationContExt::InstantiateDynamicActivity(ZEMIQPFAbstractActiv
   dynamic->SetSpecObject(Keys::GetKeyDynamicActivityStaticActivity, activity);
   if (home == Container()) FollowOwnerOf(activity);
   return HandOutAs<ZEMIQPFDynamicActivity>(dynamic, oDynamicActivity);
+}
+
+ZEMSpecObject* ZEMQPFSimulationContExt::FirstMirrorOf(ZEMIQPFAbstractActivity* activity) {
+  ZEMSpecObject* here = FirstDynamicIn(Container(), activity);
+  return here ? here : FirstDynamicIn(HomeOf(activity).get(), activity);
 }
 
 ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activities,

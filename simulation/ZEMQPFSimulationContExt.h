@@ -43,6 +43,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// is made when missing. E_FAIL when it cannot be made, as for a dynamic activity.
   HRESULT InstantiateDynamicActivity(ZEMIQPFAbstractActivity* activity,
                                      ZEMBaseUnknown** oDynamicActivity);
+  /// The first dynamic activity of the activity here, or else where a new one would be made.
+  ZEMSpecObject* FirstMirrorOf(ZEMIQPFAbstractActivity* activity);
 
   // The times of a dynamic activity (TimeRelations.h tells what each relation computes). Building
   // and switching leave alone one whose static activity has gone.
@@ -103,6 +105,9 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Listens to the process that owns the activity, when that is another: the edits below an
   /// activity are announced to its owner's process alone.
   void FollowOwnerOf(ObjectRef activity);
+  /// The same for the mirrored activities below one that has moved: they may have gone to another
+  /// process with it.
+  void FollowOwnersBelow(ObjectRef activity);
   void OnProcessChange(const ZEMCallbackCall& call);
   /// A change announced to another process, of which only what touches the mirrors counts.
   void OnOwnerChange(const ZEMCallbackCall& call);

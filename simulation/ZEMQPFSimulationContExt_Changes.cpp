@@ -172,11 +172,12 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   if (!notification || call.callback != _callbackId) return;
   if (!IsFollowed(notification->GetNotificationKind())) return;
   // The process that an activity leaves hears where it went. Gone to another process, and shown by
-  // nothing that is mirrored here, it is no longer this execution's.
+  // nothing that is mirrored here, it is no longer this execution's; but what is mirrored below it
+  // may be.
   if (notification->GetNotificationKind() == QPFActivityInserted && !IsMirrored(*notification)) {
     const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
     auto* feature = As<ZEMSpecObject>(inserted);
-    if (feature && &RootOf(*feature) != _root) return;
+    if (feature && &RootOf(*feature) != _root) return FollowOwnersBelow(inserted);
   }
   OnChange(*notification);
 }
@@ -184,7 +185,16 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
 void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
   const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
   if (!notification || !_process || !IsFollowed(notification->GetNotificationKind())) return;
-  if (IsMirrored(*notification)) OnChange(*notification);
+  if (IsMirrored(*notification)) return OnChange(*notification);
+  if (notification->GetNotificationKind() == QPFActivityInserted) {
+    FollowOwnersBelow(Shown(notification->GetFather()));
+  }
+}
+
+void ZEMQPFSimulationContExt::FollowOwnersBelow(ObjectRef activity) {
+  for (const ZEMBaseUnknown_var& mirrored : DynamicsOfAll(Container(), DescendantsOf(activity))) {
+    FollowOwnerOf(StaticActivityOf(mirrored));
+  }
 }
 
 void ZEMQPFSimulationContExt::OnChange(const ZEMQPFActivityNotification& notification) {
@@ -249,10 +259,12 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(WithProductNodes(inserted))) {
     BuildTimeRelations(dynamic, WithActivation);
   }
-  const ObjectList descendants = InstantiateMissing(DescendantsOf(inserted));
+  FollowOwnersBelow(inserted);
+  const ObjectList below = DescendantsOf(inserted);
+  const ObjectList descendants = InstantiateMissing(below);
   if (!descendants.empty()) {
     // A part of the subtree may have been mirrored before, and gains children or predecessors.
-    ObjectList subtree = DescendantsOf(inserted);
+    ObjectList subtree = below;
     subtree.Append(inserted.get());
     const ObjectList mirrored =
         DynamicsOfAll(HomeOf(As<ZEMIQPFAbstractActivity>(inserted)).get(), subtree);

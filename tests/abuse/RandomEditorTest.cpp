@@ -28,6 +28,7 @@ constexpr const char* kPhysical = "PhysicalActivity";
 constexpr const char16_t* kLive = u"live";
 /// Beyond so many activities a document is pruned, which keeps the checks quick.
 constexpr int kCrowd = 24;
+constexpr unsigned kLongHistory = 5000;
 
 unsigned Setting(const char* name, unsigned standard) {
   const char* text = std::getenv(name);
@@ -95,6 +96,14 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
       if (_traces) std::cerr << "   refused: " << refusal.what() << '\n';
     }
     return text;
+  }
+
+  void EditAndCheck(unsigned steps) {
+    for (unsigned step = 1; step <= steps && !HasFailure(); ++step) {
+      SCOPED_TRACE("Seed " + std::to_string(GetParam()) + ", step " + std::to_string(step));
+      SCOPED_TRACE(Step());
+      Check();
+    }
   }
 
   void Check() {
@@ -327,12 +336,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 };
 
 TEST_P(RandomEditor, LeavesTheDocumentsSound) {
-  const unsigned steps = Setting("ZENTHRA_EDITOR_STEPS", 500);
-  for (unsigned step = 1; step <= steps && !HasFailure(); ++step) {
-    SCOPED_TRACE("Seed " + std::to_string(GetParam()) + ", step " + std::to_string(step));
-    SCOPED_TRACE(Step());
-    Check();
-  }
+  EditAndCheck(Setting("ZENTHRA_EDITOR_STEPS", 500));
 }
 
 auto Seeds() {
@@ -341,6 +345,14 @@ auto Seeds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditor, Seeds(), testing::PrintToStringParamName());
+
+/// Some faults take thousands of edits to show. These seeds found some.
+class LongHistory : public RandomEditor {};
+
+TEST_P(LongHistory, LeavesTheDocumentsSound) { EditAndCheck(kLongHistory); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongHistory, testing::Values(500733u, 500822u),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zenthra::test

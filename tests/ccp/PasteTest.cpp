@@ -281,6 +281,19 @@ TEST_F(Paste, NothingIsPastedOrDraggedOntoAnOrganisationalProcess) {
   EXPECT_EQ(count(), before);
 }
 
+TEST_F(Paste, ACopyWhoseProcessStaysBehindJoinsThatOfTheFatherShowingIt) {
+  const ZEMBaseUnknown_var plant = process.contexts->CreateProcess("OrgProcess");
+  const Activity line = Add(plant, "Line"), station = Add(line, "Station");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(a)->AddChild(station));
+  Clipboard::Copy({plant});
+  const ObjectList pasted = Clipboard::Paste({target});
+  ASSERT_EQ(pasted.Size(), 1);
+  const ZEMBaseUnknown_var lineCopy = Children(pasted[1])[1];
+  const ObjectList shown = Children(lineCopy);
+  ASSERT_EQ(shown.Size(), 1);
+  EXPECT_EQ(lineCopy, FatherOf(shown[1]));
+}
+
 TEST_F(Paste, ADragMovesAnActivityButNeverIntoItself) {
   const ZEMIProduct_var robot = process.AddResource(NewProduct("Robot"));
   const Activity grandchild = Add(Add(a, "Child"), "Grandchild");

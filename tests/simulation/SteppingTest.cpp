@@ -1,4 +1,5 @@
 #include "platform/knowledge/ZEMIKvoParm.h"
+#include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFSwitch.h"
 #include "platform/runtime/ZEMError.h"
 #include "tests/support/Schedule.h"
@@ -205,6 +206,22 @@ TEST_F(Stepping, WithoutAStartNothingMoves) {
   EXPECT_EQ(atRoot, 0);
   ZEMIQPFExecutionMgt_var(root)->RemoveExecution(execution.get());
   EXPECT_THAT(After(&ZEMIQPFExecution::Reset), ElementsAre("ValidERR_0005"));
+}
+
+TEST_F(Stepping, EntersASubProcessThroughTheMirrorsThatAnotherProcessHasOfIt) {
+  // The start of the sub-process belongs to the root's process, which another father shows it in.
+  const Node start = Boundary("Start", Add("P"));
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node sub = Add("Sub", 1, other);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(sub)->AddChild(start));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("Q"))->AddChild(start));
+  Chain({Boundary("Start", other), sub});
+  Execute();
+  ZEMIQPFExecution_var run;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(run), true, nullptr), S_OK);
+  ASSERT_EQ(run->Reset(), S_OK);
+  run->StepNext();
+  EXPECT_EQ(Dynamics(start).Size(), 1);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "flows/ZEMQPFLinkServices.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIQPFActivityRootFactory.h"
+#include "platform/clipboard/ZEMCCP_Actor.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIPcsChildMgt.h"
+#include "platform/process_interfaces/ZEMIQPFControlFlow.h"
 #include "platform/process_interfaces/ZEMIQPFItem.h"
 #include "platform/process_interfaces/ZEMIQPFItemMgt.h"
 #include "platform/process_interfaces/ZEMIQPFPrivateChildMgt.h"
@@ -256,6 +258,78 @@ TEST_F(Times, AnExecutionFollowsTheEditsBelowActivitiesThatAnotherProcessTookIn)
   expectFreshTimes();
 }
 
+TEST_F(Times, AnExecutionMakesNoneInTheProcessThatTookInAnActivityItShows) {
+  a = Add("A", 1);
+  const auto shared = Add("S", 9, a);
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node showing = newProcess(), taker = newProcess();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(showing)->AddChild(shared));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
+  ZEMIQPFExecution_var run;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(showing)->CreateExecution(u"run", Out(run), true, nullptr),
+            S_OK);
+  EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(taker)->GetExecutions()), ElementsAre());
+}
+
+TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
+  a = Add("A", 1);
+  a->SetSpecifiedBeginning(2);
+  const Node start = Boundary("Start", a);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  // The start becomes that of the other process as well, and goes with it.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(start));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
+  Execute();
+  RemoveObject(other);
+  EXPECT_EQ(Beginning(start), 2);
+}
+
+TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node second = newProcess(), third = newProcess();
+  const auto shared = Add("S", 1), taker = Add("T", 1, second);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
+  Execute();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(third)->AddChild(taker));
+  const auto inner = Add("Inner", 4, shared);
+  EXPECT_EQ(Dynamics(inner).Size(), 1);
+}
+
+TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMovedThere) {
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
+  ZEMCCP_Actor::Copy({organisation});
+  // Refused as a child, the copy stays in the root's container, with a process of its own below.
+  const ZEMBaseUnknown_var copy = ZEMCCP_Actor::Paste({Add("Target")})[1];
+  ZEMCCP_Actor::Clear();
+  ZEMIQPFChildManagement_var line = Take(ZEMIQPFChildManagement_var(copy)->GetChildren({}))[1];
+  const auto moved = Add("M", 1), shared = Add("S", 1, moved);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("Q", 1))->AddChild(shared));
+  Execute();
+  ObjectList list{moved};
+  ASSERT_EQ(ZEMQPFReparentService::ReparentActivityList(list, line), S_OK);
+  ASSERT_EQ(FatherOf(shared), line);
+  const auto inner = Add("Inner", 4, shared);
+  EXPECT_EQ(Dynamics(inner).Size(), 1);
+}
+
+TEST_F(Times, AnExecutionFollowsAnActivityWhoseOrganisationLetsGoOfItsProcess) {
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  const Node process = ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
+  const auto shared = Add("S", 1), taker = Add("T", 1, process);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
+  Execute();
+  ZEMIQPFChildManagement_var(organisation)->RemoveAllChildren();
+  const auto inner = Add("Inner", 4, shared);
+  EXPECT_EQ(Dynamics(inner).Size(), 1);
+}
+
 TEST_F(Times, AFlowThatGoesWithTheFatherHoldingItLeavesTheTimes) {
   a = Add("A", 1);
   const auto shared = Add("S", 2, a);
@@ -382,6 +456,22 @@ TEST_F(Times, AreRightAgainOnceALoopIsOpened) {
   Add("Y", 5, x);
   ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(a);
   EXPECT_THAT((std::vector{Beginning(a), CycleTime(x), CycleTime(a)}), ElementsAre(0, 5, 5));
+}
+
+TEST_F(Times, AreRightAgainOnceALoopThatNoActivityHoldsIsRemoved) {
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  a = Add("A", 5, organisation);
+  // Which keeps the connector of the flow, whose removal would be heard.
+  Boundary("Start", a);
+  ASSERT_EQ(ZEMQPFLinkServices::Link(ZEMIQPFFlowMgt_var(a), ZEMIQPFFlowMgt_var(a)), S_OK);
+  const ZEMBaseUnknown_var flow = ContainerOf(a)->ListMembers<ZEMIQPFControlFlow>().front();
+  ASSERT_FALSE(FatherOf(flow));
+  ZEMIQPFChildManagement_var(organisation)->RemoveAllChildren();
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(a)->CreateExecution(u"run", Out(execution), true, nullptr),
+            S_OK);
+  RemoveObject(flow);
+  EXPECT_EQ(Beginning(a), 0);
 }
 
 TEST_F(Times, ADynamicActivityStandsInForItsActivity) {
