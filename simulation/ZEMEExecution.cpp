@@ -52,6 +52,11 @@ std::optional<std::u16string> SimuIdOf(const ZEMIContainer* execution) {
   return root ? std::optional(root->GetString(Attribute(kSimuId)).ToWide()) : std::nullopt;
 }
 
+bool KeepsSimuId(const ZEMIContainer* execution) {
+  const ZEMSpecObject* root = RootDynamicIn(execution);
+  return root && root->HasAttribute(Attribute(kSimuId));
+}
+
 ZEM_IMPLEMENT(ZEMEExecution, Extension, ZEMIQPFExecution, ZEMQPFStrings::QPFSimulationCont);
 ZEM_BOA(ZEMIQPFExecution, ZEMEExecution);
 

@@ -12,6 +12,9 @@ namespace zenthra {
 
 /// The identifier of an execution; none without a root dynamic activity to keep it.
 std::optional<std::u16string> SimuIdOf(const ZEMIContainer* execution);
+/// Whether the root dynamic activity was given an identifier, if only an empty one. A run made for
+/// an activity below a root was given none, and is no run of that activity once it is a root.
+bool KeepsSimuId(const ZEMIContainer* execution);
 
 class ZEMEExecution : public ZEMIQPFExecution {
   ZEM_COMPONENT(ZEMEExecution);

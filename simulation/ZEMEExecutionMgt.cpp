@@ -77,7 +77,10 @@ class ZEMEExecutionMgt : public ZEMIQPFExecutionMgt {
     const ZEMIContainer* process = ContainerOf(this);
     if (!process) return executions;
     for (const ZEMIContainer_var& container : process->Containers()) {
-      if (IsEqual(StaticActivityOf(RootDynamicIn(container.get())))) executions.Append(container);
+      if (IsEqual(StaticActivityOf(RootDynamicIn(container.get()))) &&
+          KeepsSimuId(container.get())) {
+        executions.Append(container);
+      }
     }
     return executions;
   }

@@ -584,6 +584,21 @@ TEST_F(Times, AnExecutionWithoutIdentifierIsTakenOverByTheNext) {
   EXPECT_EQ(CycleTime(root), 3);
 }
 
+TEST_F(Times, AnExecutionMadeBelowARootIsNotTakenOverWhenItsOwnerBecomesOne) {
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  const Node process = ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
+  const ZEMIQPFExecutionMgt_var owner = process;
+  ZEMIQPFExecution_var below;
+  ASSERT_EQ(owner->CreateExecution(u"run", Out(below), true, nullptr), S_OK);
+  ZEMIQPFChildManagement_var(organisation)->RemoveAllChildren();
+  ASSERT_TRUE(Answers<ZEMIQPFActivityRoot>(process));
+  EXPECT_TRUE(Take(owner->GetExecutions()).empty());
+  ASSERT_EQ(owner->CreateExecution(u"run", Out(execution), true, nullptr), S_OK);
+  EXPECT_NE(execution, below);
+  EXPECT_EQ(Dynamics(process).Size(), 1);
+}
+
 TEST_F(Times, AnActivityOfAnotherProcessIsMirroredInThatProcess) {
   a = Add("A", 3);
   const ZEMDocument_var other = NewDocument();
