@@ -8,12 +8,6 @@
 namespace zenthra {
 namespace {
 
-constexpr auto kBeginRel = Keys::GetKeyDynamicActivityBeginRel;
-constexpr auto kBeginRelNP = Keys::GetKeyDynamicActivityBeginRelNP;
-constexpr auto kCTRel = Keys::GetKeyDynamicActivityCTRel;
-constexpr auto kCTRelNC = Keys::GetKeyDynamicActivityCTRelNC;
-constexpr auto kEndRel = Keys::GetKeyDynamicActivityEndRel;
-
 void SetInputs(const ZEMIKvoRelation_var& relation, const ObjectList& inputs) {
   if (!relation || relation->InParameters() == inputs) return;
   const ZEMIKvoParm_var output = relation->OutParameters().FirstOrEmpty();

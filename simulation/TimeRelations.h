@@ -12,10 +12,18 @@
 
 #pragma once
 
+#include "foundation/ZEMKeySetProcessModel.h"
 #include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
 
 namespace zenthra {
+
+/// The attributes of a dynamic activity that hold its relations.
+constexpr auto kBeginRel = Keys::GetKeyDynamicActivityBeginRel;
+constexpr auto kBeginRelNP = Keys::GetKeyDynamicActivityBeginRelNP;
+constexpr auto kCTRel = Keys::GetKeyDynamicActivityCTRel;
+constexpr auto kCTRelNC = Keys::GetKeyDynamicActivityCTRelNC;
+constexpr auto kEndRel = Keys::GetKeyDynamicActivityEndRel;
 
 /// All of it does nothing for a dynamic activity that is missing, or whose static activity is.
 class TimeRelations {

@@ -12,12 +12,6 @@
 namespace zenthra {
 namespace {
 
-constexpr auto kBeginRel = Keys::GetKeyDynamicActivityBeginRel;
-constexpr auto kBeginRelNP = Keys::GetKeyDynamicActivityBeginRelNP;
-constexpr auto kCTRel = Keys::GetKeyDynamicActivityCTRel;
-constexpr auto kCTRelNC = Keys::GetKeyDynamicActivityCTRelNC;
-constexpr auto kEndRel = Keys::GetKeyDynamicActivityEndRel;
-
 template <class Value>
 struct Named {
   const char* name;
