@@ -31,6 +31,10 @@ class Bytes {
 
   void Advance(char* end) { _end = end; }
 
+  std::size_t Size() const { return _end - _storage.data(); }
+  /// Drops what was appended after the first `size` bytes.
+  void Truncate(std::size_t size) { _end = _storage.data() + size; }
+
   void Append(std::string_view bytes) {
     if (bytes.empty()) return;
     char* const start = Room(bytes.size());
@@ -304,16 +308,24 @@ class DocumentWriter {
   void WriteEdge(const Edge& edge) {
     WriteAttribute(edge.targetAttribute);
     const auto number = static_cast<std::uint32_t>(_edgeCount++);
-    if (edge.External() || (edge.target && edge.target->GetDocument() != &_document)) {
+    const ZEMSpecObject* target = edge.target;
+    // A feature that was written is of the document, which is known without asking it.
+    if (target && (IsWritten(*target) || target->GetDocument() == &_document)) {
+      // The target's chain is read here, where the edge is at hand, so that writing the incoming
+      // edges need not go back to each feature and to each of its edges.
+      _arrivals.push_back({&edge, edge.nextIn, IndexOf(*target), number, target->_incoming == &edge,
+                           target->_owner == &edge});
+    } else if (target || edge.External()) {
       _outward.emplace_back(number, &edge);
-    } else if (edge.target) {
-      _arrivals.push_back({&edge, IndexOf(*edge.target), number});
     }
   }
 
+  bool IsWritten(const ZEMSpecObject& feature) const {
+    return feature.scratch < _features.size() && _features[feature.scratch] == &feature;
+  }
+
   std::uint32_t IndexOf(const ZEMSpecObject& feature) const {
-    ZEM_ASSERT(feature.scratch < _features.size() && _features[feature.scratch] == &feature,
-               "the target is a feature of the document");
+    ZEM_ASSERT(IsWritten(feature), "the target is a feature of the document");
     return feature.scratch;
   }
 
@@ -331,21 +343,68 @@ class DocumentWriter {
   }
 
   /// The edges that arrive from this document, in the order in which they were set. The numbers
-  /// come from what was written, so that no edge's source need be read again: in a large model
-  /// each is elsewhere in memory.
+  /// come from what was written, and so does the order when only edges of this document arrive,
+  /// so that no feature and no edge need be read again: in a large model each is elsewhere in
+  /// memory.
   void WriteIncoming(std::uint32_t index) {
-    const ZEMSpecObject& feature = *_features[index];
     const auto first = _arrivals.begin() + _firstArrivals[index];
     const auto last = _arrivals.begin() + _firstArrivals[index + 1];
+    const auto write = [this](const Arrival& arrival) {
+      Number((arrival.number + std::size_t{1}) * 2 + (arrival.isOwner ? 1 : 0));
+    };
+    // Most often the edges were set in the order in which they are written.
+    if (IsChain(first, last)) {
+      std::for_each(first, last, write);
+      return Number(0);
+    }
     const bool isLarge = last - first > kFewArrivals;
     if (isLarge) std::ranges::sort(first, last, {}, &Arrival::edge);
-    feature.ForEachEdgeIn([&](const Edge& edge) {
-      const auto found = isLarge ? std::ranges::lower_bound(first, last, &edge, {}, &Arrival::edge)
-                                 : std::ranges::find(first, last, &edge, &Arrival::edge);
-      if (found == last || found->edge != &edge) return;
-      Number((found->number + std::size_t{1}) * 2 + (feature._owner == &edge ? 1 : 0));
-    });
+    const auto find = [&](const Edge* edge) {
+      const auto found = isLarge ? std::ranges::lower_bound(first, last, edge, {}, &Arrival::edge)
+                                 : std::ranges::find(first, last, edge, &Arrival::edge);
+      return found != last && found->edge == edge ? found : last;
+    };
+    if (!WriteChainOf(first, last, find, write)) {
+      _features[index]->ForEachEdgeIn([&](const Edge& edge) {
+        if (const auto found = find(&edge); found != last) write(*found);
+      });
+    }
     Number(0);
+  }
+
+  /// Whether the arrivals, in their order, are the whole chain of their target.
+  template <class Iterator>
+  static bool IsChain(Iterator first, Iterator last) {
+    if (first == last || !first->isHead) return first == last;
+    for (auto arrival = first; arrival != last; ++arrival) {
+      const auto following = std::next(arrival);
+      if (arrival->nextIn != (following == last ? first : following)->edge) return false;
+    }
+    return true;
+  }
+
+  /// Follows the chain through the arrivals alone, and says whether it could: an edge from
+  /// another document breaks it. Nothing is written then.
+  template <class Iterator, class Find, class Write>
+  bool WriteChainOf(Iterator first, Iterator last, Find find, Write write) {
+    if (first == last) return true;
+    const auto head = std::ranges::find(first, last, true, &Arrival::isHead);
+    if (head == last) return false;
+    const std::size_t start = _bytes.Size();
+    std::ptrdiff_t visited = 0;
+    for (auto arrival = head;;) {
+      write(*arrival);
+      ++visited;
+      if (arrival->nextIn == head->edge) break;
+      arrival = find(arrival->nextIn);
+      if (arrival == last || visited == last - first) {
+        _bytes.Truncate(start);
+        return false;
+      }
+    }
+    if (visited == last - first) return true;
+    _bytes.Truncate(start);
+    return false;
   }
 
   static constexpr std::ptrdiff_t kFewArrivals = 8;
@@ -365,8 +424,13 @@ class DocumentWriter {
   /// An edge between two features of the document, and the feature at which it arrives.
   struct Arrival {
     const Edge* edge;
+    /// The edge that follows in the target's chain.
+    const Edge* nextIn;
     std::uint32_t target;
     std::uint32_t number;
+    /// Whether the edge is the first of the target's chain, and whether it owns the target.
+    bool isHead;
+    bool isOwner;
   };
   std::vector<Arrival> _arrivals;
   std::vector<std::uint32_t> _firstArrivals;

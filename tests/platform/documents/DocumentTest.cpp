@@ -105,6 +105,23 @@ TEST_F(Documents, KeepsEveryOrderOfFeaturesThatPointAtMany) {
   EXPECT_EQ(orders(Store(path)), before);
 }
 
+TEST_F(Documents, KeepsTheOrderOfEdgesThatArriveAmongEdgesFromAnotherDocument) {
+  const Store other;
+  const auto used = store.Add("used");
+  const auto first = store.Add("first");
+  const auto second = store.Add("second");
+  const auto third = store.Add("third");
+  second->SetSpecObject(kPeer, used);
+  other.Add("stranger")->SetSpecObject(kPeer, used);
+  first->SetSpecObject(kPeer, used);
+  third->SetSpecObject(kPeer, used);
+  ASSERT_EQ(store.SaveAs(path), S_OK);
+  store.Close();
+  other.Close();
+  EXPECT_THAT(FeatureNames(Store(path).Find("used")->ListPointing(kPeer)),
+              ElementsAre("second", "first", "third"));
+}
+
 TEST_F(Documents, ALinkLoadsItsDocumentAlsoAfterTheFolderHasMoved) {
   const TemporaryDirectory moved;
   const Store other;
