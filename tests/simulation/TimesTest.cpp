@@ -474,6 +474,20 @@ TEST_F(Times, AreRightAgainOnceALoopThatNoActivityHoldsIsRemoved) {
   EXPECT_EQ(Beginning(a), 0);
 }
 
+TEST_F(Times, TheRemovalOfAFlowThatAnActivityHoldsIsToldOnce) {
+  a = Add("A", 3), b = Add("B", 4);
+  Chain({a, b});
+  Execute();
+  const auto flows = ContainerOf(a)->ListMembers<ZEMIQPFControlFlow>();
+  ASSERT_EQ(flows.size(), 1);
+  ASSERT_TRUE(FatherOf(flows.front()));
+  Told();
+  RemoveObject(flows.front());
+  // Its holder tells of it; the ends that go with it are told to their activities.
+  EXPECT_EQ(std::ranges::count(Told(), "29 root"), 1);
+  EXPECT_EQ(Beginning(b), 0);
+}
+
 TEST_F(Times, ADynamicActivityStandsInForItsActivity) {
   AddDiamond();
   Execute();
