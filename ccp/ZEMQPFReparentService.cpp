@@ -128,9 +128,12 @@ ZEMBaseUnknown_var MoveUnderPhysical(ObjectRef activity, ObjectRef parent,
   return entry;
 }
 
-/// A physical activity becomes the top of a process of its own.
+/// A physical activity becomes the top of a process of its own. Its flows go first, as when it
+/// leaves its chain for another father: they join it to its former siblings, and once it is gone
+/// no activity holds both of their ends.
 void MoveUnderOrgProcess(ObjectRef activity, ObjectRef parent) {
   if (const ZEMSpecObject_var entry = OnlyEntryOf(activity)) {
+    RemoveFlows(activity);
     RemoveFormerEntry(entry);
     ZEMQPFPrivateLinkServices::AggregateSonsUnder(activity, activity);
   }

@@ -33,8 +33,9 @@ class ZEM_EXPORT ZEMQPFReparentService {
   static HRESULT ReparentActivity(const ZEMIQPFAbstractActivity_var& activity,
                                   const ZEMIQPFChildManagement_var& newParent);
 
-  /// The same when `checkFlows` is not 0. With 0 flows do not matter, and the entry that shows the
-  /// activity from now on takes `identifier`, if any, in the data-management system.
+  /// The same when `checkFlows` is not 0. With 0 flows do not keep the activity where it is (under
+  /// an organisational process they go, as nothing there could hold them), and the entry that shows
+  /// the activity from now on takes `identifier`, if any, in the data-management system.
   static HRESULT HFReparentActivity(const ZEMIQPFAbstractActivity_var& activity,
                                     const ZEMIQPFChildManagement_var& newParent, int checkFlows,
                                     const ZEMUnicodeString* identifier);
@@ -49,7 +50,8 @@ class ZEM_EXPORT ZEMQPFReparentService {
   static HRESULT ReparentActivityToFlow(ZEMIQPFAbstractActivity_var& activity,
                                         ZEMIQPFControlFlow_var& flow);
 
-  /// Makes a physical activity a process of its own under an organisational one. Nobody is told.
+  /// Makes a physical activity a process of its own under an organisational one, out of its flows,
+  /// as the list request does. Only the going of the flows is told, not the move.
   static HRESULT ReparentActivityUnderOrgProcess(const ZEMIQPFAbstractActivity_var& activity,
                                                  const ZEMIQPFChildManagement_var& orgProcess);
 

@@ -359,6 +359,77 @@ TEST(ReparentOrganised, ASubtreeChangesItsProcessAsAWhole) {
   EXPECT_EQ(shop, FatherOf(step));
 }
 
+/// "From>To" for each control flow and "From~To" for each product flow between the activities of a
+/// document, by label; an end in another document is marked so.
+std::vector<std::string> FlowsIn(const ZEMDocument_var& document) {
+  const auto name = [&](const ZEMIQPFAbstractActivity_var& end) {
+    const bool isHere = ZEMSpecGetObjectDocument(end) == document.get();
+    return Label(end).str() + (isHere ? "" : " elsewhere");
+  };
+  std::vector<std::string> flows;
+  const ZEMIQPFProcessContainer_var plan = document->GetRootContainer();
+  for (const ZEMIQPFChildManagement_var root : Take(plan->GetAllRootActivities())) {
+    ObjectList below = Take(GetAllDescendance(root.get(), u"PhysicalActivity"));
+    below.Append(root);
+    for (const Activity& activity : Answering<ZEMIQPFFlowMgt>(below)) {
+      for (const auto& next : Next(activity)) {
+        flows.push_back(name(activity) + ">" + name(next));
+      }
+      for (const auto& consumer : Consumers(activity)) {
+        flows.push_back(name(activity) + "~" + name(consumer));
+      }
+    }
+  }
+  std::ranges::sort(flows);
+  return flows;
+}
+
+TEST(ReparentOrganised, AnActivityThatBecomesAProcessLeavesItsChainClosedBehindIt) {
+  using Request = std::function<HRESULT(const Activity&, ObjectRef)>;
+  const std::pair<const char*, Request> requests[] = {
+      {"under an organisational process",
+       [](const Activity& activity, ObjectRef parent) {
+         return Service::ReparentActivityUnderOrgProcess(activity, parent);
+       }},
+      {"unchecked", [](const Activity& activity, ObjectRef parent) {
+         return Service::HFReparentActivity(activity, parent, 0, nullptr);
+       }}};
+  for (const auto& [name, request] : requests) {
+    SCOPED_TRACE(name);
+    const Process plant("OrgProcess"), elsewhere;
+    const Activity line = As<ZEMIQPFChildManagement>(plant.root)->CreateChild("PhysicalActivity");
+    const Activity before = Add(line, "Before"), leaving = Add(line, "Leaving");
+    const Activity after = Add(line, "After");
+    before->LinkTo(leaving);
+    leaving->LinkTo(after);
+    leaving->LinkProductTo(after);
+
+    ASSERT_EQ(request(leaving, plant.root), S_OK);
+    EXPECT_THAT(Next(before), ElementsAre(after));
+    EXPECT_THAT(Next(leaving), ElementsAre());
+    EXPECT_THAT(Consumers(leaving), ElementsAre());
+    EXPECT_THAT(leaving->GetPreviousActivities(""), ElementsAre());
+
+    // What the line holds is copied with it; none of it may lead back to the activity that left.
+    Clipboard::Copy({line});
+    ASSERT_EQ(Clipboard::Paste({elsewhere.root}).Size(), 1);
+    EXPECT_THAT(FlowsIn(plant.document), ElementsAre("Before>After"));
+    const std::vector<std::string> pasted = FlowsIn(elsewhere.document);
+    EXPECT_THAT(pasted, ElementsAre(testing::Not(testing::HasSubstr("elsewhere"))));
+
+    const TemporaryDirectory directory;
+    for (const auto& [document, flows] : {std::pair(plant.document, FlowsIn(plant.document)),
+                                          std::pair(elsewhere.document, pasted)}) {
+      const std::string path = directory.Path(std::to_string(document->GetId()) + ".ZEMProcess");
+      ASSERT_EQ(ZEMDocumentServices::SaveAs(*document, path), S_OK);
+      ZEMDocumentServices::Remove(*document);
+      ZEMDocument_var reopened;
+      ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, reopened), S_OK);
+      EXPECT_EQ(FlowsIn(reopened), flows);
+    }
+  }
+}
+
 TEST(ReparentOrganised, ANodeNeverGoesWhereItCouldNotBeListed) {
   const Process plant("OrgProcess");
   const ZEMBaseUnknown_var line =
