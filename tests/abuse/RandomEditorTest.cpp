@@ -226,7 +226,8 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     std::string times;
     if (!HasComparableTimes()) return times;
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      if (const auto live = LiveExecution(root)) times += TimesIn(live, root);
+      const auto live = LiveExecution(root);
+      if (live && !HasLoopOfTimes(live)) times += TimesIn(live, root);
     }
     return times;
   }

@@ -14,6 +14,7 @@
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/interfaces/ZEMIDynamicActivityMgt.h"
 #include "platform/documents/ZEMSession.h"
+#include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
@@ -28,6 +29,7 @@
 #include "platform/process_interfaces/ZEMIQPFProductFlow.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
 #include "platform/process_interfaces/ZEMQPFProcessConstraintType.h"
+#include "simulation/TimeRelations.h"
 
 namespace zenthra::test {
 
@@ -169,12 +171,47 @@ inline std::string TimesIn(const ZEMIDynamicActivityMgt_var& execution, ObjectRe
   return text.str();
 }
 
-/// An execution that has followed the edits of its process agrees with one that is made now.
+/// Whether the active relations of an execution compute a time from itself, by way of others.
+/// Control flows that close a loop do it, and so does a flow between an activity and a father that
+/// shows it. Each change goes round such a loop once more, so that the times on it tell of the
+/// history of the execution as much as of the process.
+inline bool HasLoopOfTimes(const ZEMIContainer_var& execution) {
+  std::vector<ZEMBaseUnknown_var> times;
+  std::map<ZEMBaseUnknown*, ObjectList> computedFrom;
+  for (const auto& dynamic : execution->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
+    for (const Attribute key : {Attribute(kBeginRel), Attribute(kBeginRelNP), Attribute(kCTRel),
+                                Attribute(kCTRelNC), Attribute(kEndRel)}) {
+      const ZEMIKvoRelation_var relation = FeatureOf(dynamic).GetSpecObject(key);
+      if (!relation || !relation->IsActivated()) continue;
+      for (const ZEMBaseUnknown_var& input : relation->InParameters()) {
+        times.push_back(input);
+        computedFrom[input.get()].AppendAll(relation->OutParameters());
+      }
+    }
+  }
+  std::map<ZEMBaseUnknown*, bool> isOnPath;
+  const auto leadsBack = [&](const auto& self, ZEMBaseUnknown* time) -> bool {
+    const auto [entry, isNew] = isOnPath.emplace(time, true);
+    if (!isNew) return entry->second;
+    for (const ZEMBaseUnknown_var& next : computedFrom[time]) {
+      if (self(self, next.get())) return true;
+    }
+    return entry->second = false;
+  };
+  return std::ranges::any_of(times,
+                             [&](const auto& each) { return leadsBack(leadsBack, each.get()); });
+}
+
+/// An execution that has followed the edits of its process agrees with one that is made now,
+/// unless the times of both lie on a loop.
 inline void ExpectFreshTimes(const ZEMIQPFExecutionMgt_var& root,
                              const ZEMIQPFExecution_var& live) {
   ZEMIQPFExecution_var fresh;
   ASSERT_EQ(root->CreateExecution(u"fresh", Out(fresh), true, nullptr), S_OK);
-  EXPECT_EQ(TimesIn(live, root), TimesIn(fresh, root));
+  const std::string liveTimes = TimesIn(live, root), freshTimes = TimesIn(fresh, root);
+  if (!HasLoopOfTimes(live) || !HasLoopOfTimes(fresh)) {
+    EXPECT_EQ(liveTimes, freshTimes);
+  }
   root->RemoveExecution(fresh.get());
   ZEMIContainer_var(fresh)->remove();
 }

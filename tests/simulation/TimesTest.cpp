@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -54,6 +55,23 @@ class Times : public Schedule {
     a = Add("A", 3), b = Add("B", 4), c = Add("C", 6), d = Add("D", 2);
     Chain({a, b, d});
     Chain({a, c, d});
+  }
+
+  /// The execution agrees with one that is made now.
+  void ExpectFreshTimes() {
+    ZEMIQPFExecution_var fresh;
+    ZEMIQPFExecutionMgt_var(root)->CreateExecution(u"fresh", Out(fresh), true, nullptr);
+    const auto times = [](const ZEMIContainer_var& execution) {
+      std::map<std::string, std::pair<double, double>> byLabel;
+      for (const ZEMIQPFDynamicActivity_var dynamic :
+           execution->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
+        byLabel[dynamic->GetStaticActivity()->GetLabel().str()] = {dynamic->GetBeginningValue(),
+                                                                   dynamic->GetCycleTimeValue()};
+      }
+      return byLabel;
+    };
+    EXPECT_EQ(times(execution), times(fresh));
+    ZEMIQPFExecutionMgt_var(root)->RemoveExecution(fresh.get());
   }
 
   ZEMIQPFActivity_var a, b, c, d;
@@ -233,29 +251,14 @@ TEST_F(Times, AnExecutionFollowsTheEditsBelowActivitiesThatAnotherProcessTookIn)
   const auto inner = Add("Inner", 7, early), innermost = Add("Innermost", 3, inner);
   Add("Later", 6, late);
   Add("Elsewhere", 5, taker);
-  const auto expectFreshTimes = [&] {
-    ZEMIQPFExecution_var fresh;
-    ZEMIQPFExecutionMgt_var(root)->CreateExecution(u"fresh", Out(fresh), true, nullptr);
-    const auto times = [](const ZEMIContainer_var& execution) {
-      std::map<std::string, std::pair<double, double>> byLabel;
-      for (const ZEMIQPFDynamicActivity_var dynamic :
-           execution->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
-        byLabel[dynamic->GetStaticActivity()->GetLabel().str()] = {dynamic->GetBeginningValue(),
-                                                                   dynamic->GetCycleTimeValue()};
-      }
-      return byLabel;
-    };
-    EXPECT_EQ(times(execution), times(fresh));
-    ZEMIQPFExecutionMgt_var(root)->RemoveExecution(fresh.get());
-  };
   EXPECT_EQ(Dynamics(innermost).Size(), 1);
-  expectFreshTimes();
+  ExpectFreshTimes();
   inner->SetSpecifiedCycleTime(4);
   RemoveObject(innermost);
-  expectFreshTimes();
+  ExpectFreshTimes();
   EXPECT_EQ(CycleTime(early), 4);
   RemoveObject(inner);
-  expectFreshTimes();
+  ExpectFreshTimes();
 }
 
 TEST_F(Times, AnExecutionMakesNoneInTheProcessThatTookInAnActivityItShows) {
@@ -456,6 +459,36 @@ TEST_F(Times, AreRightAgainOnceALoopIsOpened) {
   Add("Y", 5, x);
   ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(a);
   EXPECT_THAT((std::vector{Beginning(a), CycleTime(x), CycleTime(a)}), ElementsAre(0, 5, 5));
+}
+
+TEST_F(Times, AreRightAgainOnceALoopThroughAFatherIsOpened) {
+  using Opening = std::function<void(const Node& father, const Node& child)>;
+  const std::pair<const char*, Opening> openings[] = {
+      {"unlinked",
+       [](const Node& father, const Node& child) {
+         ZEMIQPFFlowMgt_var(child)->RemoveControlFlowsWith(father);
+       }},
+      {"removed", [](const Node&, const Node& child) { RemoveObject(child); }},
+      {"shown twice",
+       [this](const Node&, const Node& child) {
+         ZEMIQPFChildManagement_var(root)->AddChild(child);
+       }},
+  };
+  Execute();
+  for (const auto& [name, open] : openings) {
+    SCOPED_TRACE(name);
+    const auto father = Add(std::string("F ") + name, 3), child = Add(std::string("C ") + name, 1);
+    // The child leads to its father, which begins once the child has ended; the child begins
+    // with its father. Each change goes once more round the loop.
+    Chain({child, father});
+    ASSERT_TRUE(ZEMIQPFChildManagement_var(father)->AddChild(child));
+    const ObjectList entries = FeatureOf(child).GetCfgFather();
+    RemoveObject(*std::ranges::find(entries, root.GetImpl(), FatherOf));
+    ASSERT_EQ(child->GetFatherActivity(), father);
+    for (const double beginning : {1, 2}) father->SetSpecifiedBeginning(beginning);
+    open(father, child);
+    ExpectFreshTimes();
+  }
 }
 
 TEST_F(Times, AreRightAgainOnceALoopThatNoActivityHoldsIsRemoved) {
