@@ -2,6 +2,7 @@
 
 #include "foundation/Notify.h"
 #include "foundation/ZEMKeySetProcessModel.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivityRoot.h"
 #include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
@@ -30,12 +31,29 @@ struct Root {
 
 /// The oldest dynamic activity and its static activity, provided that this is the root of a
 /// process. Every change of a time is sent through here, so the static activity is read once.
-Root RootIn(const ZEMIContainer* execution) {
+Root FindRootIn(const ZEMIContainer* execution) {
   ZEMSpecObject* first =
       execution ? execution->FirstMember(ZEMIQPFDynamicActivity::MetaObject()) : nullptr;
   ZEMSpecObject* process = first ? first->GetSpecObject(kStaticActivity) : nullptr;
   if (!process || process->Father()) return {};
   return {first, process};
+}
+
+/// The same, remembered for the last execution asked about. All that the answer rests on, the
+/// members of the execution, the link to the static activity and the father of that, is
+/// structure: a wave that moves every time of a large execution looks the root up once.
+Root RootIn(const ZEMIContainer* execution) {
+  struct Known {
+    const ZEMIContainer* execution = nullptr;
+    std::uint64_t stamp = 0;
+    Root root;
+  };
+  static Known known;
+  if (!execution) return {};
+  if (known.execution != execution || known.stamp != StructureStamp()) {
+    known = {execution, StructureStamp(), FindRootIn(execution)};
+  }
+  return known.root;
 }
 
 }  // namespace

@@ -50,10 +50,6 @@ class Wave {
     return true;
   }
 
-  bool IsDue(const ZEMSpecObject& relation) const {
-    return Holds(relation) && _members[relation.scratch].isDue;
-  }
-
   void Run() {
     for (const std::uint32_t index : Reversed(_finished)) {
       const Member& member = _members[index];
@@ -175,9 +171,10 @@ void Propagation::Schedule(ZEMSpecObject& relation) {
 }
 
 void Propagation::OnValueChanged(AttributeRef changed) {
-  const Wave* wave = TheState().wave;
+  Wave* wave = TheState().wave;
+  // A relation of the wave is asked whether it is active when its turn comes.
   const auto makeDue = [wave](ZEMSpecObject& reader) {
-    if (!(wave && wave->IsDue(reader)) && IsActive(reader)) MakeDue(reader);
+    if ((!wave || !wave->MarkDue(reader)) && IsActive(reader)) TheState().due.emplace_back(&reader);
   };
   if (!wave || !wave->ForEachKnownReader(changed, makeDue)) ForEachReader(changed, makeDue);
   TheState().changed.emplace_back(changed.feature, changed.attribute);

@@ -38,17 +38,21 @@ ZEMCallback NewCallbackId() {
 struct ZEMCallbackManager::Subscriptions {
   std::vector<std::unique_ptr<Subscription>> all;
   int dispatches = 0;
+  /// Whether one that has ended may still be in `all`. Sweeping reads every subscription, which a
+  /// dispatch need not do again when none has ended.
+  bool hasEnded = false;
 
   template <class Test>
   void RemoveIf(Test test) {
     for (const auto& subscription : all) {
-      if (test(*subscription)) subscription->removed = true;
+      if (test(*subscription)) subscription->removed = hasEnded = true;
     }
     Sweep();
   }
 
   void Sweep() {
-    if (dispatches == 0) std::erase_if(all, [](const auto& each) { return each->HasEnded(); });
+    if (dispatches != 0 || !std::exchange(hasEnded, false)) return;
+    std::erase_if(all, [](const auto& each) { return each->HasEnded(); });
   }
 };
 
@@ -103,7 +107,11 @@ void ZEMCallbackManager::DispatchCallbacks(ZEMCallbackEvent event, ZEMNotificati
   });
   for (std::size_t i = 0, count = subscriptions->all.size(); i < count; ++i) {
     const Subscription& subscription = *subscriptions->all[i];
-    if (subscription.HasEnded() || !subscription.IsFor(event)) continue;
+    if (subscription.HasEnded()) {
+      subscriptions->hasEnded = true;
+      continue;
+    }
+    if (!subscription.IsFor(event)) continue;
     const ZEMBaseUnknown_var keptAlive = subscription.subscriber.Lock();
     const ListenerScope told;
     subscription.method({event, notification, sender, subscription.clientData, subscription.id});
