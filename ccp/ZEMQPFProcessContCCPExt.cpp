@@ -30,7 +30,8 @@ bool IsFilteredOut(const ZEMBaseUnknown_var& object) {
 }
 
 /// Whether this is a flow of the clipboard with an end that will not be pasted. Its copy would hang
-/// on the source's activity, or on none.
+/// on the source's activity, or on none. Any kind of container may have copied it: one that is no
+/// process container copies a selected flow without its activities.
 bool IsLooseFlow(const ZEMBaseUnknown_var& object) {
   const auto isLeftBehind = [&object](Attribute end) {
     const ZEMSpecObject* activity = FatherOf(FeatureOf(object).GetSpecObject(end));
@@ -139,7 +140,6 @@ int ZEMQPFProcessContCCPExt::BoundaryExtract(ObjectList& ioObjects, const Object
       return IsFilteredOut(object) || IsKindOf(object, ZEMQPFStrings::PhysicalRsRq);
     });
   }
-  ioObjects.RemoveIf(IsLooseFlow);
   return !ioObjects.empty();
 }
 
@@ -160,6 +160,7 @@ bool ZEMQPFProcessContCCPExt::MayPaste(ObjectList& ioObjects, const ObjectList& 
 
 ObjectList ZEMQPFProcessContCCPExt::Paste(ObjectList& ioObjects, ObjectList* targets,
                                           const ZEMFormat* format) {
+  ioObjects.RemoveIf(IsLooseFlow);
   if (targets && !MayPaste(ioObjects, *targets)) {
     Stage() = kIdle;
     return {};

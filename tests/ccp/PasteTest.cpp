@@ -8,6 +8,8 @@
 #include "platform/clipboard/ZEMICutAndPastable.h"
 #include "platform/frame/ZEMPathElement.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
+#include "platform/process_interfaces/ZEMIQPFExecution.h"
+#include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
 #include "platform/process_interfaces/ZEMIQPFPastable.h"
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/runtime/Binding.h"
@@ -134,6 +136,30 @@ TEST_F(Paste, AFlowIsNotPastedWithoutBothItsEnds) {
   EXPECT_EQ(b->GetPreviousActivities(""), ObjectList{a});
   EXPECT_EQ(Clipboard::Paste({target}).Size(), 1);
   EXPECT_EQ(b->GetPreviousActivities(""), ObjectList{a});
+}
+
+// A container of another kind, an execution here, copies a flow alone when a host selects the two.
+// Pasted, its ends would lie in the source or nowhere, and no activity could hold it.
+TEST_F(Paste, AFlowCopiedWithoutItsEndsIsNotPastedWhateverCopiedIt) {
+  a->LinkTo(b);
+  ZEMIQPFExecution_var run;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(process.root)->CreateExecution(u"run", Out(run), true, nullptr),
+            S_OK);
+  const Process other;
+  const auto flowsIn = [](const Process& one) {
+    return ContainerOf(one.root)->ListMembers(ZEMIQPFControlFlow::MetaObject()).Size();
+  };
+
+  ASSERT_TRUE(Clipboard::Copy({run, FlowFrom(a)}));
+  EXPECT_THAT(Clipboard::Paste({Add(other.root, "There")}), ElementsAre());
+  EXPECT_EQ(flowsIn(other), 0);
+  EXPECT_THAT(Clipboard::Paste({target}), ElementsAre());
+  EXPECT_EQ(flowsIn(process), 1);
+
+  ASSERT_TRUE(Clipboard::Cut({run, FlowFrom(a)}));
+  EXPECT_THAT(Clipboard::Paste({target}), ElementsAre());
+  EXPECT_EQ(flowsIn(process), 0);
+  EXPECT_THAT(Next(a), ElementsAre());
 }
 
 TEST_F(Paste, CopiesWaitForEachOtherAndNotForTheirSources) {
