@@ -93,10 +93,12 @@ ZEMSpecObject* TimeRelations::WiredFather() const {
   const AttributeRef end = parameter ? parameter->Storage() : AttributeRef();
   if (!end) return nullptr;
   ZEMSpecObject* father = nullptr;
-  end.feature->ForEachIncoming([&](const Edge& edge) {
-    ZEMSpecObject* holder = edge.targetAttribute == end.attribute ? edge.source->Father() : nullptr;
-    if (holder && holder->GetSpecObject(kCTRel) == edge.source) father = holder;
-  });
+  end.feature->ForEachIncoming(
+      [&](const Edge& edge) { return edge.targetAttribute == end.attribute; },
+      [&](const Edge& edge) {
+        ZEMSpecObject* holder = edge.source->Father();
+        if (holder && holder->GetSpecObject(kCTRel) == edge.source) father = holder;
+      });
   return father;
 }
 
