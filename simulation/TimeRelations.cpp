@@ -19,15 +19,25 @@ void SetInputs(const ZEMIKvoRelation_var& relation, const ObjectList& inputs) {
 }  // namespace
 
 TimeRelations::TimeRelations(ObjectRef dynamic)
-    : _dynamic(dynamic.get()), _activity(StaticActivityOf(dynamic)) {}
+    : _dynamic(dynamic.get()),
+      _feature(_dynamic ? As<ZEMSpecObject>(dynamic) : nullptr),
+      _activity(StaticActivityOf(_feature)) {}
 
 ZEMIKvoRelation_var TimeRelations::GetRelation(Attribute relation) const {
-  return _activity ? FeatureOf(_dynamic).GetSpecObject(relation) : nullptr;
+  return _activity ? _feature->GetSpecObject(relation) : nullptr;
 }
 
-ZEMIKvoParm_var TimeRelations::SpecifiedBeginning() const {
-  return ZEMKvoMigr_GetParm(*_activity, Keys::GetKeyActivitySpecifiedBeginning,
-                            Keys::GetKeyActivitynewSpecifiedBeginning);
+const ZEMIKvoParm_var& TimeRelations::End() const {
+  if (!_end) _end = _dynamic->GetEnd();
+  return *_end;
+}
+
+const ZEMIKvoParm_var& TimeRelations::SpecifiedBeginning() const {
+  if (!_specifiedBeginning) {
+    _specifiedBeginning = ZEMKvoMigr_GetParm(*_activity, Keys::GetKeyActivitySpecifiedBeginning,
+                                             Keys::GetKeyActivitynewSpecifiedBeginning);
+  }
+  return *_specifiedBeginning;
 }
 
 ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) const {
@@ -41,25 +51,24 @@ ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) cons
 
 void TimeRelations::Wire() const {
   if (!_activity) return;
-  const ZEMIContainer* execution = ContainerOf(_dynamic);
+  const ZEMIContainer* execution = _feature->Container();
   const ZEMIKvoParm_var cycleTime = _dynamic->GetCycleTime();
   WireFormula(kCTRelNC, "relCTNC", cycleTime, {OwnCycleTime(execution)}, "a1");
   WireFather(FirstDynamicIn(execution, FatherActivityOf(_activity)));
   WirePredecessors(DynamicsOfAll(execution, Neighbours(_activity, CFBackward)));
-  WireFormula(kEndRel, "EndRel", _dynamic->GetEnd(), {_dynamic->GetBeginning(), cycleTime},
-              "a1 + a2");
+  WireFormula(kEndRel, "EndRel", End(), {_dynamic->GetBeginning(), cycleTime}, "a1 + a2");
 }
 
 void TimeRelations::WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
                                 const ObjectList& inputs, const char* body) const {
   if (const ZEMIKvoRelation_var existing = GetRelation(relation))
     return SetInputs(existing, inputs);
-  const ZEMIKvoParmFactory_var factory = ContainerOf(_dynamic);
+  const ZEMIKvoParmFactory_var factory = _feature->Container();
   const ZEMIKvoRelation_var formula =
       factory->CreateFormula(name, {}, {}, output, inputs, body, nullptr);
   if (!formula) return;
   formula->SetUserAccess(NoDelete);
-  FeatureOf(_dynamic).SetSpecObject(relation, formula);
+  _feature->SetSpecObject(relation, formula);
 }
 
 void TimeRelations::WireFather(const ZEMIQPFDynamicActivity_var& father) const {
@@ -68,7 +77,7 @@ void TimeRelations::WireFather(const ZEMIQPFDynamicActivity_var& father) const {
                                           : ObjectList{SpecifiedBeginning()});
   ZEMSpecObject* former = WiredFather();
   if (father == former) return;
-  const ZEMIKvoParm_var end = _dynamic->GetEnd();
+  const ZEMIKvoParm_var& end = End();
   if (const auto left = TimeRelations(former).GetRelation(kCTRel)) left->Suppress(end);
   if (const auto joined = TimeRelations(father).GetRelation(kCTRel)) {
     joined->Add(end, ZEMIKvoArg::In);
@@ -89,7 +98,7 @@ void TimeRelations::WirePredecessors(const ObjectList& predecessors) const {
 
 ZEMSpecObject* TimeRelations::WiredFather() const {
   if (!_activity) return nullptr;
-  const ZEMIKvoParm_var parameter = _dynamic->GetEnd();
+  const ZEMIKvoParm_var& parameter = End();
   const AttributeRef end = parameter ? parameter->Storage() : AttributeRef();
   if (!end) return nullptr;
   ZEMSpecObject* father = nullptr;

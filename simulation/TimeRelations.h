@@ -12,6 +12,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
@@ -47,7 +49,10 @@ class TimeRelations {
   ObjectList WiredChildren() const;
 
  private:
-  ZEMIKvoParm_var SpecifiedBeginning() const;
+  /// The dynamic activity's end, and the static activity's specified beginning, each read once:
+  /// wiring and announcing ask for them again and again.
+  const ZEMIKvoParm_var& End() const;
+  const ZEMIKvoParm_var& SpecifiedBeginning() const;
   /// What CTRelNC takes in.
   ZEMIKvoParm_var OwnCycleTime(const ZEMIContainer* execution) const;
   void WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
@@ -55,7 +60,9 @@ class TimeRelations {
   void WireFather(const ZEMIQPFDynamicActivity_var& father) const;
 
   ZEMIQPFDynamicActivity_var _dynamic;
+  ZEMSpecObject* _feature = nullptr;
   ZEMSpecObject_var _activity;
+  mutable std::optional<ZEMIKvoParm_var> _end, _specifiedBeginning;
 };
 
 }  // namespace zenthra
