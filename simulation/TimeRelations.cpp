@@ -27,9 +27,19 @@ ZEMIKvoRelation_var TimeRelations::GetRelation(Attribute relation) const {
   return _activity ? _feature->GetSpecObject(relation) : nullptr;
 }
 
+const ZEMIKvoParm_var& TimeRelations::Beginning() const {
+  if (!_beginning) _beginning = _dynamic->GetBeginning();
+  return *_beginning;
+}
+
 const ZEMIKvoParm_var& TimeRelations::End() const {
   if (!_end) _end = _dynamic->GetEnd();
   return *_end;
+}
+
+const ZEMIKvoParm_var& TimeRelations::CycleTime() const {
+  if (!_cycleTime) _cycleTime = _dynamic->GetCycleTime();
+  return *_cycleTime;
 }
 
 const ZEMIKvoParm_var& TimeRelations::SpecifiedBeginning() const {
@@ -52,11 +62,11 @@ ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) cons
 void TimeRelations::Wire() const {
   if (!_activity) return;
   const ZEMIContainer* execution = _feature->Container();
-  const ZEMIKvoParm_var cycleTime = _dynamic->GetCycleTime();
+  const ZEMIKvoParm_var& cycleTime = CycleTime();
   WireFormula(kCTRelNC, "relCTNC", cycleTime, {OwnCycleTime(execution)}, "a1");
   WireFather(FirstDynamicIn(execution, FatherActivityOf(_activity)));
   WirePredecessors(DynamicsOfAll(execution, Neighbours(_activity, CFBackward)));
-  WireFormula(kEndRel, "EndRel", End(), {_dynamic->GetBeginning(), cycleTime}, "a1 + a2");
+  WireFormula(kEndRel, "EndRel", End(), {Beginning(), cycleTime}, "a1 + a2");
 }
 
 void TimeRelations::WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,

@@ -34,6 +34,10 @@ class TimeRelations {
 
   /// Empty for anything else.
   const ZEMIQPFDynamicActivity_var& Dynamic() const { return _dynamic; }
+  /// Its times, each read once: wiring and announcing ask for them again and again.
+  const ZEMIKvoParm_var& Beginning() const;
+  const ZEMIKvoParm_var& End() const;
+  const ZEMIKvoParm_var& CycleTime() const;
 
   /// Gives each relation its inputs as the process is now, and the father's CTRel this end.
   void Wire() const;
@@ -49,9 +53,7 @@ class TimeRelations {
   ObjectList WiredChildren() const;
 
  private:
-  /// The dynamic activity's end, and the static activity's specified beginning, each read once:
-  /// wiring and announcing ask for them again and again.
-  const ZEMIKvoParm_var& End() const;
+  /// Read once, as the times are.
   const ZEMIKvoParm_var& SpecifiedBeginning() const;
   /// What CTRelNC takes in.
   ZEMIKvoParm_var OwnCycleTime(const ZEMIContainer* execution) const;
@@ -62,7 +64,7 @@ class TimeRelations {
   ZEMIQPFDynamicActivity_var _dynamic;
   ZEMSpecObject* _feature = nullptr;
   ZEMSpecObject_var _activity;
-  mutable std::optional<ZEMIKvoParm_var> _end, _specifiedBeginning;
+  mutable std::optional<ZEMIKvoParm_var> _beginning, _end, _cycleTime, _specifiedBeginning;
 };
 
 }  // namespace zenthra
