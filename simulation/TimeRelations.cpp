@@ -62,15 +62,19 @@ ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) cons
 void TimeRelations::Wire() const {
   if (!_activity) return;
   const ZEMIContainer* execution = _feature->Container();
+  // Made once: the formulas of every dynamic activity share their names and bodies.
+  static const ZEMUnicodeString ownName = "relCTNC", ownBody = "a1";
+  static const ZEMUnicodeString endName = "EndRel", endBody = "a1 + a2";
   const ZEMIKvoParm_var& cycleTime = CycleTime();
-  WireFormula(kCTRelNC, "relCTNC", cycleTime, {OwnCycleTime(execution)}, "a1");
+  WireFormula(kCTRelNC, ownName, cycleTime, {OwnCycleTime(execution)}, ownBody);
   WireFather(FirstDynamicIn(execution, FatherActivityOf(_activity)));
   WirePredecessors(DynamicsOfAll(execution, Neighbours(_activity, CFBackward)));
-  WireFormula(kEndRel, "EndRel", End(), {Beginning(), cycleTime}, "a1 + a2");
+  WireFormula(kEndRel, endName, End(), {Beginning(), cycleTime}, endBody);
 }
 
-void TimeRelations::WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
-                                const ObjectList& inputs, const char* body) const {
+void TimeRelations::WireFormula(Attribute relation, const ZEMUnicodeString& name,
+                                const ZEMIKvoParm_var& output, const ObjectList& inputs,
+                                const ZEMUnicodeString& body) const {
   if (const ZEMIKvoRelation_var existing = GetRelation(relation))
     return SetInputs(existing, inputs);
   const ZEMIKvoParmFactory_var factory = _feature->Container();

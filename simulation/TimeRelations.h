@@ -57,8 +57,8 @@ class TimeRelations {
   const ZEMIKvoParm_var& SpecifiedBeginning() const;
   /// What CTRelNC takes in.
   ZEMIKvoParm_var OwnCycleTime(const ZEMIContainer* execution) const;
-  void WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
-                   const ObjectList& inputs, const char* body) const;
+  void WireFormula(Attribute relation, const ZEMUnicodeString& name, const ZEMIKvoParm_var& output,
+                   const ObjectList& inputs, const ZEMUnicodeString& body) const;
   void WireFather(const ZEMIQPFDynamicActivity_var& father) const;
 
   ZEMIQPFDynamicActivity_var _dynamic;
