@@ -10,6 +10,7 @@
 namespace zenthra {
 
 ZEM_DECLARE_HANDLE(ZEMIContainer);
+ZEM_DECLARE_HANDLE(ZEMIKvoParm);
 ZEM_DECLARE_HANDLE(ZEMIPcsAbstractActivity);
 ZEM_DECLARE_HANDLE(ZEMIQPFAbstractActivity);
 ZEM_DECLARE_HANDLE(ZEMIQPFActivity);
@@ -76,6 +77,10 @@ ZEM_EXPORT HRESULT FilteredChildForActivity(ZEMBaseUnknown* parent, ZEMBaseUnkno
 
 /// RestoreDynamicActivity for one whose relations have just been wired, and so are connected.
 void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity);
+/// The same with the times that have been read of it already.
+void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity,
+                            const ZEMIKvoParm_var& cycleTime, const ZEMIKvoParm_var& beginning,
+                            const ZEMIKvoParm_var& end);
 
 /// The father activity of anything that is an activity; else empty.
 ZEMIQPFActivity_var FatherActivityOf(ObjectRef activity);

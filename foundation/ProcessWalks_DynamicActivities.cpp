@@ -18,9 +18,17 @@ void SendOnChange(ObjectRef activity, const ZEMIKvoParm_var& time) {
 }  // namespace
 
 void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity) {
-  SendOnChange<&ZEMIQPFActivityEvents::SendEvent20>(activity, activity->GetCycleTime());
-  SendOnChange<&ZEMIQPFActivityEvents::SendEvent19>(activity, activity->GetBeginning());
-  SendOnChange<&ZEMIQPFActivityEvents::SendEvent21>(activity, activity->GetEnd());
+  const ZEMIKvoParm_var cycleTime = activity->GetCycleTime();
+  const ZEMIKvoParm_var beginning = activity->GetBeginning();
+  AnnounceChangesOfTimes(activity, cycleTime, beginning, activity->GetEnd());
+}
+
+void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity,
+                            const ZEMIKvoParm_var& cycleTime, const ZEMIKvoParm_var& beginning,
+                            const ZEMIKvoParm_var& end) {
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent20>(activity, cycleTime);
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent19>(activity, beginning);
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent21>(activity, end);
 }
 
 HRESULT RestoreDynamicActivity(const ZEMIQPFDynamicActivity_var& activity) {

@@ -19,9 +19,11 @@ void ForEachDynamic(const ZEMIContainer* execution, ObjectRef activity, Visit vi
   auto* feature = As<ZEMSpecObject>(activity);
   if (!feature) return;
   const AttributeId id = kStaticActivity(feature)->GetId();
-  feature->ForEachIncoming([&](const Edge& edge) {
-    if (edge.attribute == id && edge.source->Container() == execution) visit(edge.source);
-  });
+  // An activity has many more edges arriving than mirrors: their sources are left alone.
+  feature->ForEachIncoming([&](const Edge& edge) { return edge.attribute == id; },
+                           [&](const Edge& edge) {
+                             if (edge.source->Container() == execution) visit(edge.source);
+                           });
 }
 
 struct Root {

@@ -19,15 +19,35 @@ void SetInputs(const ZEMIKvoRelation_var& relation, const ObjectList& inputs) {
 }  // namespace
 
 TimeRelations::TimeRelations(ObjectRef dynamic)
-    : _dynamic(dynamic.get()), _activity(StaticActivityOf(dynamic)) {}
+    : _dynamic(dynamic.get()),
+      _feature(_dynamic ? As<ZEMSpecObject>(dynamic) : nullptr),
+      _activity(StaticActivityOf(_feature)) {}
 
 ZEMIKvoRelation_var TimeRelations::GetRelation(Attribute relation) const {
-  return _activity ? FeatureOf(_dynamic).GetSpecObject(relation) : nullptr;
+  return _activity ? _feature->GetSpecObject(relation) : nullptr;
 }
 
-ZEMIKvoParm_var TimeRelations::SpecifiedBeginning() const {
-  return ZEMKvoMigr_GetParm(*_activity, Keys::GetKeyActivitySpecifiedBeginning,
-                            Keys::GetKeyActivitynewSpecifiedBeginning);
+const ZEMIKvoParm_var& TimeRelations::Beginning() const {
+  if (!_beginning) _beginning = _dynamic->GetBeginning();
+  return *_beginning;
+}
+
+const ZEMIKvoParm_var& TimeRelations::End() const {
+  if (!_end) _end = _dynamic->GetEnd();
+  return *_end;
+}
+
+const ZEMIKvoParm_var& TimeRelations::CycleTime() const {
+  if (!_cycleTime) _cycleTime = _dynamic->GetCycleTime();
+  return *_cycleTime;
+}
+
+const ZEMIKvoParm_var& TimeRelations::SpecifiedBeginning() const {
+  if (!_specifiedBeginning) {
+    _specifiedBeginning = ZEMKvoMigr_GetParm(*_activity, Keys::GetKeyActivitySpecifiedBeginning,
+                                             Keys::GetKeyActivitynewSpecifiedBeginning);
+  }
+  return *_specifiedBeginning;
 }
 
 ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) const {
@@ -41,25 +61,28 @@ ZEMIKvoParm_var TimeRelations::OwnCycleTime(const ZEMIContainer* execution) cons
 
 void TimeRelations::Wire() const {
   if (!_activity) return;
-  const ZEMIContainer* execution = ContainerOf(_dynamic);
-  const ZEMIKvoParm_var cycleTime = _dynamic->GetCycleTime();
-  WireFormula(kCTRelNC, "relCTNC", cycleTime, {OwnCycleTime(execution)}, "a1");
+  const ZEMIContainer* execution = _feature->Container();
+  // Made once: the formulas of every dynamic activity share their names and bodies.
+  static const ZEMUnicodeString ownName = "relCTNC", ownBody = "a1";
+  static const ZEMUnicodeString endName = "EndRel", endBody = "a1 + a2";
+  const ZEMIKvoParm_var& cycleTime = CycleTime();
+  WireFormula(kCTRelNC, ownName, cycleTime, {OwnCycleTime(execution)}, ownBody);
   WireFather(FirstDynamicIn(execution, FatherActivityOf(_activity)));
   WirePredecessors(DynamicsOfAll(execution, Neighbours(_activity, CFBackward)));
-  WireFormula(kEndRel, "EndRel", _dynamic->GetEnd(), {_dynamic->GetBeginning(), cycleTime},
-              "a1 + a2");
+  WireFormula(kEndRel, endName, End(), {Beginning(), cycleTime}, endBody);
 }
 
-void TimeRelations::WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
-                                const ObjectList& inputs, const char* body) const {
+void TimeRelations::WireFormula(Attribute relation, const ZEMUnicodeString& name,
+                                const ZEMIKvoParm_var& output, const ObjectList& inputs,
+                                const ZEMUnicodeString& body) const {
   if (const ZEMIKvoRelation_var existing = GetRelation(relation))
     return SetInputs(existing, inputs);
-  const ZEMIKvoParmFactory_var factory = ContainerOf(_dynamic);
+  const ZEMIKvoParmFactory_var factory = _feature->Container();
   const ZEMIKvoRelation_var formula =
       factory->CreateFormula(name, {}, {}, output, inputs, body, nullptr);
   if (!formula) return;
   formula->SetUserAccess(NoDelete);
-  FeatureOf(_dynamic).SetSpecObject(relation, formula);
+  _feature->SetSpecObject(relation, formula);
 }
 
 void TimeRelations::WireFather(const ZEMIQPFDynamicActivity_var& father) const {
@@ -68,7 +91,7 @@ void TimeRelations::WireFather(const ZEMIQPFDynamicActivity_var& father) const {
                                           : ObjectList{SpecifiedBeginning()});
   ZEMSpecObject* former = WiredFather();
   if (father == former) return;
-  const ZEMIKvoParm_var end = _dynamic->GetEnd();
+  const ZEMIKvoParm_var& end = End();
   if (const auto left = TimeRelations(former).GetRelation(kCTRel)) left->Suppress(end);
   if (const auto joined = TimeRelations(father).GetRelation(kCTRel)) {
     joined->Add(end, ZEMIKvoArg::In);
@@ -89,14 +112,16 @@ void TimeRelations::WirePredecessors(const ObjectList& predecessors) const {
 
 ZEMSpecObject* TimeRelations::WiredFather() const {
   if (!_activity) return nullptr;
-  const ZEMIKvoParm_var parameter = _dynamic->GetEnd();
+  const ZEMIKvoParm_var& parameter = End();
   const AttributeRef end = parameter ? parameter->Storage() : AttributeRef();
   if (!end) return nullptr;
   ZEMSpecObject* father = nullptr;
-  end.feature->ForEachIncoming([&](const Edge& edge) {
-    ZEMSpecObject* holder = edge.targetAttribute == end.attribute ? edge.source->Father() : nullptr;
-    if (holder && holder->GetSpecObject(kCTRel) == edge.source) father = holder;
-  });
+  end.feature->ForEachIncoming(
+      [&](const Edge& edge) { return edge.targetAttribute == end.attribute; },
+      [&](const Edge& edge) {
+        ZEMSpecObject* holder = edge.source->Father();
+        if (holder && holder->GetSpecObject(kCTRel) == edge.source) father = holder;
+      });
   return father;
 }
 

@@ -12,6 +12,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
@@ -32,6 +34,10 @@ class TimeRelations {
 
   /// Empty for anything else.
   const ZEMIQPFDynamicActivity_var& Dynamic() const { return _dynamic; }
+  /// Its times, each read once: wiring and announcing ask for them again and again.
+  const ZEMIKvoParm_var& Beginning() const;
+  const ZEMIKvoParm_var& End() const;
+  const ZEMIKvoParm_var& CycleTime() const;
 
   /// Gives each relation its inputs as the process is now, and the father's CTRel this end.
   void Wire() const;
@@ -47,15 +53,18 @@ class TimeRelations {
   ObjectList WiredChildren() const;
 
  private:
-  ZEMIKvoParm_var SpecifiedBeginning() const;
+  /// Read once, as the times are.
+  const ZEMIKvoParm_var& SpecifiedBeginning() const;
   /// What CTRelNC takes in.
   ZEMIKvoParm_var OwnCycleTime(const ZEMIContainer* execution) const;
-  void WireFormula(Attribute relation, const char* name, const ZEMIKvoParm_var& output,
-                   const ObjectList& inputs, const char* body) const;
+  void WireFormula(Attribute relation, const ZEMUnicodeString& name, const ZEMIKvoParm_var& output,
+                   const ObjectList& inputs, const ZEMUnicodeString& body) const;
   void WireFather(const ZEMIQPFDynamicActivity_var& father) const;
 
   ZEMIQPFDynamicActivity_var _dynamic;
+  ZEMSpecObject* _feature = nullptr;
   ZEMSpecObject_var _activity;
+  mutable std::optional<ZEMIKvoParm_var> _beginning, _end, _cycleTime, _specifiedBeginning;
 };
 
 }  // namespace zenthra

@@ -77,8 +77,13 @@ HRESULT ZEMQPFSimulationContExt::InstantiateDynamicActivity(ZEMIQPFAbstractActiv
                                                             ZEMBaseUnknown** oDynamicActivity) {
   ZEM_ASSERT(activity, "iActivity");
   if (!oDynamicActivity) return E_INVALIDARG;
+  return InstantiateIn(HomeOf(activity), activity, oDynamicActivity);
+}
+
+HRESULT ZEMQPFSimulationContExt::InstantiateIn(const ZEMIContainer_var& home,
+                                               ZEMIQPFAbstractActivity* activity,
+                                               ZEMBaseUnknown** oDynamicActivity) {
   *oDynamicActivity = nullptr;
-  const ZEMIContainer_var home = HomeOf(activity);
   if (!home) return E_FAIL;
   static ZEMSpecObject* const startUp = FindBuiltInStartUp(kProcessCatalog, "DynamicActivity");
   const ZEMSpecObject_var dynamic = startUp->Instanciate(LabelOf(activity), home);
@@ -99,9 +104,10 @@ ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activit
   if (isComplete) *isComplete = true;
   for (const ZEMBaseUnknown_var& activity : activities) {
     auto* known = As<ZEMIQPFAbstractActivity>(activity);
-    if (known && FirstDynamicIn(HomeOf(known).get(), activity)) continue;
+    const ZEMIContainer_var home = known ? HomeOf(known) : nullptr;
+    if (known && FirstDynamicIn(home.get(), activity)) continue;
     ZEMBaseUnknown_var dynamic;
-    const HRESULT result = known ? InstantiateDynamicActivity(known, Out(dynamic)) : E_FAIL;
+    const HRESULT result = known ? InstantiateIn(home, known, Out(dynamic)) : E_FAIL;
     if (result == S_OK) {
       made.Append(dynamic);
     } else if (isComplete) {

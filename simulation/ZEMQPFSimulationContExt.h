@@ -91,6 +91,9 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// The execution in which an activity's dynamic activities belong: this one, or that of the same
   /// identifier in the activity's own process, which is made when missing. Empty for none.
   ZEMIContainer_var HomeOf(ZEMIQPFAbstractActivity* activity);
+  /// InstantiateDynamicActivity in the home that HomeOf gave.
+  HRESULT InstantiateIn(const ZEMIContainer_var& home, ZEMIQPFAbstractActivity* activity,
+                        ZEMBaseUnknown** oDynamicActivity);
   /// One for each of the activities that has none; `isComplete` tells whether each has one now.
   ObjectList InstantiateMissing(const ObjectList& activities, bool* isComplete = nullptr);
 

@@ -91,7 +91,9 @@ class Relations {
 
 /// From now on it announces the changes of its times; and its father's listeners learn of it.
 void Publish(const TimeRelations& relations) {
-  AnnounceChangesOfTimes(relations.Dynamic());
+  const ZEMIKvoParm_var& cycleTime = relations.CycleTime();
+  const ZEMIKvoParm_var& beginning = relations.Beginning();
+  AnnounceChangesOfTimes(relations.Dynamic(), cycleTime, beginning, relations.End());
   if (ZEMSpecObject* father = relations.WiredFather()) {
     NotifyAboutDynamic(QPFDynamicActivityRestored, father);
   }

@@ -17,13 +17,37 @@ namespace {
 
 int templateInstantiating = 0;
 
+/// The values of the inputs, to evaluate a formula or to check a new one. Most have one or two,
+/// which need no allocation.
+class InputValues {
+ public:
+  void Add(ZEMIKvoParm::Value value) {
+    if (_count < _few.size()) {
+      _few[_count++] = std::move(value);
+      return;
+    }
+    if (_many.empty()) _many.assign(_few.begin(), _few.end());
+    _many.push_back(std::move(value));
+    ++_count;
+  }
+
+  operator std::span<const ZEMIKvoParm::Value>() const {
+    return _count <= _few.size() ? std::span(_few.data(), _count) : std::span(_many);
+  }
+
+ private:
+  std::array<ZEMIKvoParm::Value, 4> _few;
+  std::vector<ZEMIKvoParm::Value> _many;
+  std::size_t _count = 0;
+};
+
 /// None also when an input is no live parameter.
 std::optional<ExpressionValue> Try(const ObjectList& inputs, const ZEMUnicodeString& body) {
-  std::vector<ZEMIKvoParm::Value> values;
+  InputValues values;
   for (const ZEMBaseUnknown_var& input : inputs) {
     const auto* parameter = As<ZEMIKvoParm>(input);
     if (!IsAlive(parameter)) return std::nullopt;
-    values.push_back(parameter->GetValue());
+    values.Add(parameter->GetValue());
   }
   const CompiledExpression* compiled = CompiledExpression::Cached(body);
   return compiled ? compiled->Evaluate(values) : std::nullopt;
@@ -72,29 +96,6 @@ class ZEMKvoExpression : public ZEMKvoRelation {
   }
 
  private:
-  /// The values of the inputs. Most formulas have one or two, which need no allocation.
-  class InputValues {
-   public:
-    void Add(ZEMIKvoParm::Value value) {
-      if (_count < _few.size()) {
-        _few[_count++] = std::move(value);
-        return;
-      }
-      if (_many.empty()) _many.assign(_few.begin(), _few.end());
-      _many.push_back(std::move(value));
-      ++_count;
-    }
-
-    operator std::span<const ZEMIKvoParm::Value>() const {
-      return _count <= _few.size() ? std::span(_few.data(), _count) : std::span(_many);
-    }
-
-   private:
-    std::array<ZEMIKvoParm::Value, 4> _few;
-    std::vector<ZEMIKvoParm::Value> _many;
-    std::size_t _count = 0;
-  };
-
   InputValues Values() const {
     InputValues values;
     ForEachInput([&](AttributeRef input) {
