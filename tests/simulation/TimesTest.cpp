@@ -56,6 +56,18 @@ class Times : public Schedule {
     Chain({a, c, d});
   }
 
+  /// An organisational process in the root's container, with a process of its own below.
+  ZEMIQPFChildManagement_var OrganisationBeside() {
+    const Node organisation =
+        ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+    ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
+    ZEMCCP_Actor::Copy({organisation});
+    // Refused as a child, the copy stays where it is pasted.
+    const ZEMIQPFChildManagement_var copy = ZEMCCP_Actor::Paste({Add("Target")})[1];
+    ZEMCCP_Actor::Clear();
+    return copy;
+  }
+
   ZEMIQPFActivity_var a, b, c, d;
 };
 
@@ -300,14 +312,7 @@ TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) 
 }
 
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMovedThere) {
-  const Node organisation =
-      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
-  ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
-  ZEMCCP_Actor::Copy({organisation});
-  // Refused as a child, the copy stays in the root's container, with a process of its own below.
-  const ZEMBaseUnknown_var copy = ZEMCCP_Actor::Paste({Add("Target")})[1];
-  ZEMCCP_Actor::Clear();
-  ZEMIQPFChildManagement_var line = Take(ZEMIQPFChildManagement_var(copy)->GetChildren({}))[1];
+  ZEMIQPFChildManagement_var line = Take(OrganisationBeside()->GetChildren({}))[1];
   const auto moved = Add("M", 1), shared = Add("S", 1, moved);
   ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("Q", 1))->AddChild(shared));
   Execute();
@@ -316,6 +321,22 @@ TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMo
   ASSERT_EQ(FatherOf(shared), line);
   const auto inner = Add("Inner", 4, shared);
   EXPECT_EQ(Dynamics(inner).Size(), 1);
+}
+
+TEST_F(Times, AnExecutionFollowsWhatAFatherMovedUnderAnOrganisationTakesAlong) {
+  ZEMIQPFChildManagement_var organisation = OrganisationBeside();
+  const auto moved = Add("M", 1), shared = Add("S", 1, moved), below = Add("B", 1, shared);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("Q", 1))->AddChild(shared));
+  Execute();
+  // The father becomes a process of its own, and the move names no entry to the listeners.
+  ObjectList list{moved};
+  ASSERT_EQ(ZEMQPFReparentService::ReparentActivityList(list, organisation), S_OK);
+  ASSERT_EQ(shared->GetActivityRoot(), organisation);
+  for (const auto& father : {shared, below}) {
+    const auto inner = Add("Inner", 4, father);
+    ASSERT_EQ(Dynamics(inner).Size(), 1) << father->GetLabel().str();
+    EXPECT_EQ(CycleTime(inner), 4);
+  }
 }
 
 TEST_F(Times, AnExecutionFollowsAnActivityWhoseOrganisationLetsGoOfItsProcess) {
