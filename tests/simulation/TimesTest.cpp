@@ -339,6 +339,20 @@ TEST_F(Times, AnExecutionFollowsWhatAFatherMovedUnderAnOrganisationTakesAlong) {
   }
 }
 
+TEST_F(Times, AnExecutionFollowsWhatATakenInActivityTakesAlongBackToItsOwnProcess) {
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const ZEMIQPFChildManagement_var taken = Add("T", 1, other), taker = Add("P", 1);
+  const auto shared = Add("S", 1);
+  ASSERT_TRUE(taker->AddChild(taken));
+  ASSERT_TRUE(taken->AddChild(shared));
+  Execute();
+  RemoveObject(taker);
+  ASSERT_EQ(shared->GetActivityRoot(), other);
+  const auto inner = Add("Inner", 4, shared);
+  ASSERT_EQ(Dynamics(inner).Size(), 1);
+  EXPECT_EQ(CycleTime(inner), 4);
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityWhoseOrganisationLetsGoOfItsProcess) {
   const Node organisation =
       ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
