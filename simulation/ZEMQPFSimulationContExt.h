@@ -109,7 +109,7 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// activity are announced to its owner's process alone.
   void FollowOwnerOf(ObjectRef activity);
   /// The same for the mirrored activities below one that has moved: they may have gone to another
-  /// process with it.
+  /// process with it. Without an activity, for every mirrored one.
   void FollowOwnersBelow(ObjectRef activity);
   void OnProcessChange(const ZEMCallbackCall& call);
   /// A change announced to another process, of which only what touches the mirrors counts.

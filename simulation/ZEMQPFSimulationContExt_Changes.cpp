@@ -177,7 +177,7 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   if (notification->GetNotificationKind() == QPFActivityInserted && !IsMirrored(*notification)) {
     const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
     auto* feature = As<ZEMSpecObject>(inserted);
-    if (feature && &RootOf(*feature) != _root) return FollowOwnersBelow(inserted);
+    if (!feature || &RootOf(*feature) != _root) return FollowOwnersBelow(inserted);
   }
   OnChange(*notification);
 }
@@ -192,9 +192,11 @@ void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
 }
 
 void ZEMQPFSimulationContExt::FollowOwnersBelow(ObjectRef activity) {
-  for (const ZEMBaseUnknown_var& mirrored : DynamicsOfAll(Container(), DescendantsOf(activity))) {
-    FollowOwnerOf(StaticActivityOf(mirrored));
-  }
+  // A move under an organisational process names nothing: what went along cannot be told apart.
+  const ObjectList mirrored = activity
+                                  ? DynamicsOfAll(Container(), DescendantsOf(activity))
+                                  : Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
+  for (const ZEMBaseUnknown_var& dynamic : mirrored) FollowOwnerOf(StaticActivityOf(dynamic));
 }
 
 void ZEMQPFSimulationContExt::OnChange(const ZEMQPFActivityNotification& notification) {

@@ -74,6 +74,18 @@ class Times : public Schedule {
     ZEMIQPFExecutionMgt_var(root)->RemoveExecution(fresh.get());
   }
 
+  /// An organisational process in the root's container, with a process of its own below.
+  ZEMIQPFChildManagement_var OrganisationBeside() {
+    const Node organisation =
+        ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+    ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
+    ZEMCCP_Actor::Copy({organisation});
+    // Refused as a child, the copy stays where it is pasted.
+    const ZEMIQPFChildManagement_var copy = ZEMCCP_Actor::Paste({Add("Target")})[1];
+    ZEMCCP_Actor::Clear();
+    return copy;
+  }
+
   ZEMIQPFActivity_var a, b, c, d;
 };
 
@@ -303,14 +315,7 @@ TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) 
 }
 
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMovedThere) {
-  const Node organisation =
-      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
-  ZEMIQPFChildManagement_var(organisation)->CreateChild("PhysicalActivity");
-  ZEMCCP_Actor::Copy({organisation});
-  // Refused as a child, the copy stays in the root's container, with a process of its own below.
-  const ZEMBaseUnknown_var copy = ZEMCCP_Actor::Paste({Add("Target")})[1];
-  ZEMCCP_Actor::Clear();
-  ZEMIQPFChildManagement_var line = Take(ZEMIQPFChildManagement_var(copy)->GetChildren({}))[1];
+  ZEMIQPFChildManagement_var line = Take(OrganisationBeside()->GetChildren({}))[1];
   const auto moved = Add("M", 1), shared = Add("S", 1, moved);
   ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("Q", 1))->AddChild(shared));
   Execute();
@@ -319,6 +324,36 @@ TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMo
   ASSERT_EQ(FatherOf(shared), line);
   const auto inner = Add("Inner", 4, shared);
   EXPECT_EQ(Dynamics(inner).Size(), 1);
+}
+
+TEST_F(Times, AnExecutionFollowsWhatAFatherMovedUnderAnOrganisationTakesAlong) {
+  ZEMIQPFChildManagement_var organisation = OrganisationBeside();
+  const auto moved = Add("M", 1), shared = Add("S", 1, moved), below = Add("B", 1, shared);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("Q", 1))->AddChild(shared));
+  Execute();
+  // The father becomes a process of its own, and the move names no entry to the listeners.
+  ObjectList list{moved};
+  ASSERT_EQ(ZEMQPFReparentService::ReparentActivityList(list, organisation), S_OK);
+  ASSERT_EQ(shared->GetActivityRoot(), organisation);
+  for (const auto& father : {shared, below}) {
+    const auto inner = Add("Inner", 4, father);
+    ASSERT_EQ(Dynamics(inner).Size(), 1) << father->GetLabel().str();
+    EXPECT_EQ(CycleTime(inner), 4);
+  }
+}
+
+TEST_F(Times, AnExecutionFollowsWhatATakenInActivityTakesAlongBackToItsOwnProcess) {
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const ZEMIQPFChildManagement_var taken = Add("T", 1, other), taker = Add("P", 1);
+  const auto shared = Add("S", 1);
+  ASSERT_TRUE(taker->AddChild(taken));
+  ASSERT_TRUE(taken->AddChild(shared));
+  Execute();
+  RemoveObject(taker);
+  ASSERT_EQ(shared->GetActivityRoot(), other);
+  const auto inner = Add("Inner", 4, shared);
+  ASSERT_EQ(Dynamics(inner).Size(), 1);
+  EXPECT_EQ(CycleTime(inner), 4);
 }
 
 TEST_F(Times, AnExecutionFollowsAnActivityWhoseOrganisationLetsGoOfItsProcess) {
