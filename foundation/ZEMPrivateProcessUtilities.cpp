@@ -6,7 +6,6 @@
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/ZEMDocument.h"
 #include "platform/runtime/Fatal.h"
-#include "platform/runtime/Files.h"
 #include "platform/scripting/Variant.h"
 
 namespace zenthra {
@@ -90,7 +89,9 @@ int ZEMPrivateProcessUtilities::GetFeatLibrary(const ZEMBaseUnknown_var& object,
   const ZEMDocument* document = ZEMSpecGetObjectDocument(object);
   const std::string_view type = document ? document->IsA() : "";
   if (type == "feat" || type == "ZEMFct") {
-    ioLibraryName = ZEMSplitPath(document->DisplayName()).file;
+    // The file name, as ZEMSplitPath would give it, without building a path for each activity.
+    const std::string_view path = document->DisplayName();
+    ioLibraryName = path.substr(path.rfind('/') + 1);
   }
   return 0;
 }
