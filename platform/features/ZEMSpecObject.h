@@ -67,7 +67,11 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
   bool IsAStartUp() const { return _isStartUp; }
   bool IsBuiltIn() const { return _isBuiltIn; }
-  ZEMSpecObject* Reference() const { return _reference ? _reference : ResolveReference(); }
+  /// A built-in feature is given its reference, never a link to one: the top of every chain of
+  /// inheritance is one, and is asked at each value that no level holds.
+  ZEMSpecObject* Reference() const {
+    return _reference || _isBuiltIn ? _reference : ResolveReference();
+  }
   ZEMSpecObject_var GetReference() override { return Reference(); }
   /// The name of the reference, also when it cannot be loaded. None for a built-in one.
   std::optional<ExternalName> GetReferenceName() const {
