@@ -1,118 +1,15 @@
 #include "platform/features/Edge.h"
 
 #include <cstdlib>
-#include <new>
-#include <utility>
 
+#include "platform/features/Cells.h"
 #include "platform/features/StructureStamp.h"
 #include "platform/features/ZEMSpecObject.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace zenthra {
 namespace {
 
-/// A block of cells for edges. It is aligned to its size, so that a cell finds its block.
-struct Block {
-  Block* previous = nullptr;  ///< Among the blocks that have room.
-  Block* next = nullptr;
-  void* free = nullptr;  ///< The cell given back last, which holds the one given back before.
-  std::uint32_t used = 0;
-  std::uint32_t fresh = 0;  ///< The cells from here on have never been handed out.
-};
-
-constexpr std::size_t kBlockBytes = 4096;
-constexpr std::size_t kFirstCell =
-    (sizeof(Block) + alignof(Edge) - 1) / alignof(Edge) * alignof(Edge);
-constexpr std::uint32_t kCellsPerBlock = (kBlockBytes - kFirstCell) / sizeof(Edge);
-
-/// A cell that is not handed out may not be read, but by the pool.
-void Poison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
-#ifdef __SANITIZE_ADDRESS__
-  ASAN_POISON_MEMORY_REGION(memory, bytes);
-#endif
-}
-
-void Unpoison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
-#ifdef __SANITIZE_ADDRESS__
-  ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
-#endif
-}
-
-std::byte* CellOf(Block& block, std::uint32_t index) {
-  return reinterpret_cast<std::byte*>(&block) + kFirstCell + index * sizeof(Edge);
-}
-
-Block& BlockOf(void* cell) {
-  const std::size_t offset = reinterpret_cast<std::uintptr_t>(cell) % kBlockBytes;
-  return *reinterpret_cast<Block*>(static_cast<std::byte*>(cell) - offset);
-}
-
-/// The memory of all edges. A block that holds none goes back to the allocator, but for one that
-/// is kept, so that making and dropping an edge in turn does not take and give back a block.
-class EdgeCells {
- public:
-  void* Take() {
-    if (!_roomy) Link(_spare ? *std::exchange(_spare, nullptr) : NewBlock());
-    Block& block = *_roomy;
-    void* cell = block.free;
-    if (cell) {
-      Unpoison(cell, sizeof(Edge));
-      block.free = *static_cast<void**>(cell);
-    } else {
-      cell = CellOf(block, block.fresh++);
-      Unpoison(cell, sizeof(Edge));
-    }
-    if (++block.used == kCellsPerBlock) Unlink(block);
-    return cell;
-  }
-
-  void Give(void* cell) {
-    Block& block = BlockOf(cell);
-    *static_cast<void**>(cell) = std::exchange(block.free, cell);
-    Poison(cell, sizeof(Edge));
-    if (block.used-- == kCellsPerBlock) Link(block);
-    if (block.used == 0) Retire(block);
-  }
-
- private:
-  static Block& NewBlock() {
-    auto* block = ::new (::operator new(kBlockBytes, std::align_val_t(kBlockBytes))) Block();
-    Poison(CellOf(*block, 0), kBlockBytes - kFirstCell);
-    return *block;
-  }
-
-  void Link(Block& block) {
-    block.previous = nullptr;
-    block.next = std::exchange(_roomy, &block);
-    if (block.next) block.next->previous = &block;
-  }
-
-  void Unlink(Block& block) {
-    (block.previous ? block.previous->next : _roomy) = block.next;
-    if (block.next) block.next->previous = block.previous;
-    block.previous = block.next = nullptr;
-  }
-
-  void Retire(Block& block) {
-    Unlink(block);
-    if (_spare) {
-      ::operator delete(&block, std::align_val_t(kBlockBytes));
-      return;
-    }
-    block.free = nullptr;
-    block.fresh = 0;
-    _spare = &block;
-  }
-
-  Block* _roomy = nullptr;
-  Block* _spare = nullptr;
-};
-
-/// Edges may go after the end of main: the pool has nothing to destroy.
-constinit EdgeCells cells;
+constinit CellsOf<Edge> cells;
 
 }  // namespace
 

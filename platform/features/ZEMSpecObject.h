@@ -9,6 +9,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
  public:
   ~ZEMSpecObject() override;
+  /// Features come by the million: they are cut from blocks of their own, without a header each.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* feature);
   ZEMMetaClass* GetMetaObject() const override { return _type->LateType(); }
 
   // Identity and place.
