@@ -13,7 +13,17 @@
 #include <new>
 #include <utility>
 
+// Whether the address sanitizer watches: GCC says so by a macro, Clang by a feature.
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#define ZEM_CELLS_SANITIZED
+#endif
+#endif
 #ifdef __SANITIZE_ADDRESS__
+#define ZEM_CELLS_SANITIZED
+#endif
+
+#ifdef ZEM_CELLS_SANITIZED
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -57,7 +67,7 @@ class Cells {
   static_assert(kCellBytes >= sizeof(void*) && kCellBytes % kAlignment == 0);
   static constexpr std::size_t kFirstCell =
       (sizeof(Block) + kAlignment - 1) / kAlignment * kAlignment;
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ZEM_CELLS_SANITIZED
   // A block for each cell, so that a cell that is never given back is reported as a leak of its
   // own, and one that is used after it went is poisoned.
   static constexpr std::size_t kBlockBytes = std::bit_ceil(kFirstCell + kCellBytes);
@@ -67,13 +77,13 @@ class Cells {
   static constexpr std::uint32_t kCellsPerBlock = (kBlockBytes - kFirstCell) / kCellBytes;
 
   static void Poison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ZEM_CELLS_SANITIZED
     ASAN_POISON_MEMORY_REGION(memory, bytes);
 #endif
   }
 
   static void Unpoison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef ZEM_CELLS_SANITIZED
     ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
 #endif
   }
