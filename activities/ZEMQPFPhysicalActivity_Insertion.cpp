@@ -65,10 +65,10 @@ void NotifyInsertedTree(ZEMSpecObject& child) {
 
 }  // namespace
 
-bool ZEMQPFPhysicalActivity::Authorizes(ZEMIQPFAbstractActivity& child) {
+bool ZEMQPFPhysicalActivity::Authorizes(ZEMIQPFAbstractActivity& child,
+                                        const ZEMUnicodeString& name) {
   const std::optional<TextList> authorized = AuthorizedChildren(Feature());
   if (!authorized) return true;
-  const ZEMUnicodeString name = child.GetType();
   if (name != Strings::OrgProcess &&
       (authorized->Contains(ZEMQPFUnicodes::PhysicalActivity) || authorized->Contains(name))) {
     return true;
@@ -140,7 +140,10 @@ HRESULT ZEMQPFPhysicalActivity::InsertChild(const ZEMBaseUnknown_var& object,
   const ZEMSpecObject_var child = object;
   const ZEMIQPFAbstractActivity_var activity = object;
   ZEMSpecObject& feature = Feature();
-  if (!IsAlive(child) || !activity || !Authorizes(*activity)) return E_FAIL;
+  if (!IsAlive(child) || !activity) return E_FAIL;
+  // Read once, as the name is a walk through the child's type.
+  ZEMUnicodeString type = activity->GetType();
+  if (!Authorizes(*activity, type)) return E_FAIL;
 
   // The process that the child leaves is told too: it shows the child under another father now.
   ZEMSpecObject_var formerRoot;
@@ -152,9 +155,10 @@ HRESULT ZEMQPFPhysicalActivity::InsertChild(const ZEMBaseUnknown_var& object,
     if (!factory || !canBeOwned) return E_FAIL;
     formerRoot = &RootOf(*child);
     oEntry = AggregateChild(*factory, *child);
+    // Without a father, the child may have been a type of its own.
+    type = activity->GetType();
   }
 
-  const ZEMUnicodeString type = activity->GetType();
   if (GetNumberOfChildren({}) == 1) CreateBoundaryNodes(type);
   WireBoundaryNode(*child, type);
   Notify(QPFActivityModified, this);

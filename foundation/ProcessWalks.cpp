@@ -1,6 +1,7 @@
 #include "foundation/ProcessWalks.h"
 
 #include "foundation/ActivityTree.h"
+#include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "foundation/interfaces/ZEMIPcsAbstractActivity.h"
 #include "foundation/interfaces/ZEMIQPFStateMgt.h"
@@ -134,6 +135,10 @@ ObjectList InFlowOrder(const ObjectList& sons, std::string_view type) {
 }
 
 ObjectList ConstraintsOf(ObjectRef activity, int kind) {
+  // Each constraint is a term of the activity's condition, so one without a condition has none.
+  // A link asks this of every new activity: the query would make its execution for nothing.
+  const auto* feature = As<ZEMSpecObject>(activity);
+  if (feature && !feature->GetSpecObject(Keys::GetKeyActivityCondition)) return {};
   ObjectList constraining;
   ObjectList* list = &constraining;
   if (auto* constraints = As<ZEMIQPFProcessConstraintsMgt>(activity)) {

@@ -1,10 +1,11 @@
 #include "foundation/ZEMPrivateProcessUtilities.h"
 
+#include <algorithm>
+
 #include "foundation/interfaces/ZEMIQPFInternalProcessCont.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/ZEMDocument.h"
 #include "platform/runtime/Fatal.h"
-#include "platform/runtime/Files.h"
 #include "platform/scripting/Variant.h"
 
 namespace zenthra {
@@ -15,8 +16,12 @@ ZEMOsmSUHandler ProcessStartUp(const ZEMUnicodeString& name) {
   return {name, {}, catalog};
 }
 
-bool IsLibrary(const ZEMUnicodeString& catalogName) {
-  return catalogName.ToLower().view().find(".act") != std::string_view::npos;
+/// Whether the name holds ".act" in any case. Every new activity asks this of its catalog.
+bool IsLibrary(std::string_view catalogName) {
+  const auto sameLetter = [](char c, char lower) {
+    return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == lower;
+  };
+  return !std::ranges::search(catalogName, std::string_view(".act"), sameLetter).empty();
 }
 
 HRESULT RetrieveMemberSU(ZEMISpecObject_var& oStartUp, const ZEMIContainer* container,
@@ -82,9 +87,11 @@ HRESULT ZEMPrivateProcessUtilities::Instanciate(
 int ZEMPrivateProcessUtilities::GetFeatLibrary(const ZEMBaseUnknown_var& object,
                                                ZEMUnicodeString& ioLibraryName) {
   const ZEMDocument* document = ZEMSpecGetObjectDocument(object);
-  const ZEMUnicodeString type = document ? document->GetType() : ZEMUnicodeString();
+  const std::string_view type = document ? document->IsA() : "";
   if (type == "feat" || type == "ZEMFct") {
-    ioLibraryName = ZEMSplitPath(document->DisplayName()).file;
+    // The file name, as ZEMSplitPath would give it, without building a path for each activity.
+    const std::string_view path = document->DisplayName();
+    ioLibraryName = path.substr(path.rfind('/') + 1);
   }
   return 0;
 }

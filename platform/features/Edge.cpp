@@ -2,10 +2,20 @@
 
 #include <cstdlib>
 
+#include "platform/features/Cells.h"
 #include "platform/features/StructureStamp.h"
 #include "platform/features/ZEMSpecObject.h"
 
 namespace zenthra {
+namespace {
+
+constinit CellsOf<Edge> cells;
+
+}  // namespace
+
+void* Edge::operator new(std::size_t) { return cells.Take(); }
+
+void Edge::operator delete(void* edge) { cells.Give(edge); }
 
 Edge::~Edge() {
   NoteRelease();

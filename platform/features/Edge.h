@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,11 +26,15 @@ struct ExternalName {
   friend bool operator==(const ExternalName&, const ExternalName&) = default;
 };
 
-struct Edge {
+struct Edge final {
   Edge(ZEMSpecObject* from, AttributeId via) : source(from), attribute(via) {}
   Edge(const Edge&) = delete;
   Edge& operator=(const Edge&) = delete;
   ~Edge();
+
+  /// Edges come by the million: they are cut from blocks of their own, without a header each.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* edge);
 
   /// What names the target of a link to a document that is not loaded; otherwise null.
   const ExternalName* External() const { return target ? nullptr : _external; }

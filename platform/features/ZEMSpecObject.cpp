@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/documents/ZEMDocument.h"
+#include "platform/features/Cells.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Immortal.h"
 #include "platform/runtime/ScopeExit.h"
@@ -20,6 +21,8 @@ constexpr int kMaxRemovalDepth = 48;
 /// As many edges as a feature is searched for a component before its tree is climbed instead.
 constexpr int kFewEdges = 16;
 
+constinit CellsOf<ZEMSpecObject> features;
+
 }  // namespace
 
 ZEM_IMPLEMENT(ZEMSpecObject, Component, ZEMBaseUnknown);
@@ -27,6 +30,10 @@ ZEM_BOA(ZEMISpecObject, ZEMSpecObject);
 ZEM_TIE(LifeCycleObject, ZEMSpecObject);
 
 ZEMSpecObject::~ZEMSpecObject() = default;
+
+void* ZEMSpecObject::operator new(std::size_t) { return features.Take(); }
+
+void ZEMSpecObject::operator delete(void* feature) { features.Give(feature); }
 
 const ZEMSpecObject::Reserved& ZEMSpecObject::ReservedIds() {
   static const Reserved reserved;

@@ -9,6 +9,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,9 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
  public:
   ~ZEMSpecObject() override;
+  /// Features come by the million: they are cut from blocks of their own, without a header each.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* feature);
   ZEMMetaClass* GetMetaObject() const override { return _type->LateType(); }
 
   // Identity and place.
@@ -67,7 +71,11 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
   bool IsAStartUp() const { return _isStartUp; }
   bool IsBuiltIn() const { return _isBuiltIn; }
-  ZEMSpecObject* Reference() const { return _reference ? _reference : ResolveReference(); }
+  /// A built-in feature is given its reference, never a link to one: the top of every chain of
+  /// inheritance is one, and is asked at each value that no level holds.
+  ZEMSpecObject* Reference() const {
+    return _reference || _isBuiltIn ? _reference : ResolveReference();
+  }
   ZEMSpecObject_var GetReference() override { return Reference(); }
   /// The name of the reference, also when it cannot be loaded. None for a built-in one.
   std::optional<ExternalName> GetReferenceName() const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <vector>
 
 #include "tests/support/Features.h"
 
@@ -138,6 +139,25 @@ TEST_F(Features, ADeepTreeIsCopiedAndRemovedWithoutRecursion) {
   RemoveFeature(copy);
   RemoveFeature(top);
   EXPECT_EQ(store.container->CountFeatures(), 3);
+}
+
+TEST_F(Features, LinksMadeWhereOthersWentLeaveTheOthersWhole) {
+  // Enough links to fill many blocks of edges, of which removals empty some and half empty others.
+  std::vector<ZEMSpecObject_var> pointing;
+  for (int i = 0; i < 2'000; ++i) {
+    pointing.push_back(store.Add());
+    pointing.back()->SetSpecObject(kPeer, a);
+    a->Append(kPeers, pointing.back());
+  }
+  for (std::size_t i = 0; i < pointing.size(); i += 2) RemoveFeature(pointing[i]);
+  for (int i = 0; i < 1'000; ++i) a->Append(kPeers, b);
+
+  const ObjectList peers = a->GetListOfObjects(kPeers);
+  ASSERT_EQ(peers.Size(), 2'000);
+  for (int i = 1; i <= 1'000; ++i) ASSERT_EQ(peers[i], pointing[2 * i - 1]) << i;
+  EXPECT_EQ(peers[1'001], b);
+  EXPECT_EQ(a->ListPointing(kPeer).Size(), 1'000);
+  EXPECT_EQ(b->ListPointing(kPeers).Size(), 1'000);
 }
 
 TEST_F(Features, ShortAndLongListsAreEditedAlike) {

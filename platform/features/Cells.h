@@ -1,0 +1,137 @@
+// Private to the features: the memory of the small objects that a model makes by the million.
+//
+// Cells of one size are cut from blocks aligned to their size, so that a cell finds its block from
+// its address and carries no header of the allocator. A block that holds no cell any more goes
+// back to the allocator, but for one that is kept, so that making and dropping one object in turn
+// does not take and give back a block each time. The libraries run on one thread.
+
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <utility>
+
+// Whether the address sanitizer watches: GCC says so by a macro, Clang by a feature.
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#define ZEM_CELLS_SANITIZED
+#endif
+#endif
+#ifdef __SANITIZE_ADDRESS__
+#define ZEM_CELLS_SANITIZED
+#endif
+
+#ifdef ZEM_CELLS_SANITIZED
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace zenthra {
+
+template <std::size_t kCellBytes, std::size_t kAlignment>
+class Cells {
+ public:
+  void* Take() {
+    if (!_roomy) Link(_spare ? *std::exchange(_spare, nullptr) : NewBlock());
+    Block& block = *_roomy;
+    void* cell = block.free;
+    if (cell) {
+      Unpoison(cell, kCellBytes);
+      block.free = *static_cast<void**>(cell);
+    } else {
+      cell = CellOf(block, block.fresh++);
+      Unpoison(cell, kCellBytes);
+    }
+    if (++block.used == kCellsPerBlock) Unlink(block);
+    return cell;
+  }
+
+  void Give(void* cell) {
+    Block& block = BlockOf(cell);
+    *static_cast<void**>(cell) = std::exchange(block.free, cell);
+    Poison(cell, kCellBytes);
+    if (block.used-- == kCellsPerBlock) Link(block);
+    if (block.used == 0) Retire(block);
+  }
+
+ private:
+  struct Block {
+    Block* previous = nullptr;  ///< Among the blocks that have room.
+    Block* next = nullptr;
+    void* free = nullptr;  ///< The cell given back last, which holds the one given back before.
+    std::uint32_t used = 0;
+    std::uint32_t fresh = 0;  ///< The cells from here on have never been handed out.
+  };
+
+  static_assert(kCellBytes >= sizeof(void*) && kCellBytes % kAlignment == 0);
+  static constexpr std::size_t kFirstCell =
+      (sizeof(Block) + kAlignment - 1) / kAlignment * kAlignment;
+#ifdef ZEM_CELLS_SANITIZED
+  // A block for each cell, so that a cell that is never given back is reported as a leak of its
+  // own, and one that is used after it went is poisoned.
+  static constexpr std::size_t kBlockBytes = std::bit_ceil(kFirstCell + kCellBytes);
+#else
+  static constexpr std::size_t kBlockBytes = 4096;
+#endif
+  static constexpr std::uint32_t kCellsPerBlock = (kBlockBytes - kFirstCell) / kCellBytes;
+
+  static void Poison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
+#ifdef ZEM_CELLS_SANITIZED
+    ASAN_POISON_MEMORY_REGION(memory, bytes);
+#endif
+  }
+
+  static void Unpoison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes) {
+#ifdef ZEM_CELLS_SANITIZED
+    ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
+#endif
+  }
+
+  static std::byte* CellOf(Block& block, std::uint32_t index) {
+    return reinterpret_cast<std::byte*>(&block) + kFirstCell + index * kCellBytes;
+  }
+
+  static Block& BlockOf(void* cell) {
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(cell) % kBlockBytes;
+    return *reinterpret_cast<Block*>(static_cast<std::byte*>(cell) - offset);
+  }
+
+  static Block& NewBlock() {
+    auto* block = ::new (::operator new(kBlockBytes, std::align_val_t(kBlockBytes))) Block();
+    Poison(CellOf(*block, 0), kBlockBytes - kFirstCell);
+    return *block;
+  }
+
+  void Link(Block& block) {
+    block.previous = nullptr;
+    block.next = std::exchange(_roomy, &block);
+    if (block.next) block.next->previous = &block;
+  }
+
+  void Unlink(Block& block) {
+    (block.previous ? block.previous->next : _roomy) = block.next;
+    if (block.next) block.next->previous = block.previous;
+    block.previous = block.next = nullptr;
+  }
+
+  void Retire(Block& block) {
+    Unlink(block);
+    if (_spare) {
+      ::operator delete(&block, std::align_val_t(kBlockBytes));
+      return;
+    }
+    block.free = nullptr;
+    block.fresh = 0;
+    _spare = &block;
+  }
+
+  Block* _roomy = nullptr;
+  Block* _spare = nullptr;
+};
+
+/// The cells of objects of type T. They may go after the end of main: there is nothing to destroy.
+template <class T>
+using CellsOf = Cells<sizeof(T), alignof(T)>;
+
+}  // namespace zenthra
