@@ -5,11 +5,13 @@
 #include "platform/process_interfaces/ZEMIAActivity.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt.h"
 #include "platform/process_interfaces/ZEMIQPFLibTabSettingAtt2.h"
 #include "platform/process_interfaces/ZEMIQPFLogicalActivity.h"
 #include "platform/process_interfaces/ZEMIQPFPrivateChildMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProcessIdentifier.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Immortal.h"
 #include "platform/runtime/ZEMObject.h"
 #include "platform/scripting/ZEMScriptUtilities.h"
 
@@ -22,6 +24,14 @@ ObjectList ChildrenInAnyOrder(const ZEMIQPFChildManagement_var& father) {
   const bool showsOwnSons = feature.IsAKindOf(ZEMQPFStrings::PhysicalActivity) &&
                             !IsDetailed(feature) && !Answers<ZEMIQPFPrivateChildMgt>(father);
   return showsOwnSons ? OwnSons(feature) : Take(father->GetChildren({}));
+}
+
+/// The controller never dies, so it is sought only until it has been had once. Its settings are
+/// still read on every call.
+ZEMIQPFLibTabSettingAtt2* LibTabSettings() {
+  static Immortal<ZEMIQPFLibTabSettingAtt2_var> settings;
+  if (!*settings) *settings = ZEMInstantiateComponent(kLibTabSettings);
+  return settings->get();
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ HRESULT ZEMQPFActivityUserExits::GenerateProcessID(const ZEMBaseUnknown_var& obj
   if (!activity || !identifier) return E_FAIL;
 
   ZEMUnicodeString script;
-  const ZEMIQPFLibTabSettingAtt2_var settings = ZEMInstantiateComponent("ZEMQPFLibTabSettingCtrl");
+  ZEMIQPFLibTabSettingAtt2* settings = LibTabSettings();
   if (settings) settings->GetProcessIDScript(script);
   ZEMUnicodeString id;
   const bool hasScript = !script.empty() && ZEMFileAccess(script) == 0;
