@@ -17,11 +17,6 @@
 namespace zenthra {
 namespace {
 
-bool IsFeatureCatalog(const ZEMDocument& document) {
-  const std::string_view name = document.StorageName();
-  return IsCatalogType(name.substr(name.rfind('.') + 1)) == S_OK;
-}
-
 /// Those who follow changes of types listen to the start-up that all of them come from.
 void NotifyTypeChange(ObjectRef container) {
   DispatchOnRootOf(FindBuiltInStartUp(kProcessCatalog, ZEMQPFStrings::PhysicalActivity),
@@ -50,7 +45,7 @@ HRESULT RemoveName(ZEMSpecObject& type, Attribute list, const ZEMUnicodeString& 
 }  // namespace
 
 bool HoldsTypesAtTop(const ZEMDocument* document) {
-  return document && (document->IsAKindOf("act") || IsFeatureCatalog(*document));
+  return document && (document->IsAKindOf("act") || document->HasCatalogName());
 }
 
 int IsAnActivityType(ZEMBaseUnknown* object) {
@@ -159,7 +154,7 @@ class ZEMQPFActivityTypeExt : public ZEMIQPFActivityType {
   ZEMIQPFActivityType_var Derive(const ZEMUnicodeString& name, ZEMIContainer& target) {
     const ZEMDocument* document = target.GetDocument();
     auto* library = As<ZEMIQPFContainer>(&target);
-    if (!document || IsFeatureCatalog(*document) || !library || library->GetActivityType(name)) {
+    if (!document || document->HasCatalogName() || !library || library->GetActivityType(name)) {
       return nullptr;
     }
     const ZEMIQPFActivityType_var subType =

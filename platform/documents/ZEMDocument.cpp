@@ -12,9 +12,16 @@ ZEM_IMPLEMENT(ZEMLinkAdditionNotification, Component, ZEMDocumentNotification);
 
 ZEMDocument::ZEMDocument(ZEMMetaClass* lateType, ZEMUnicodeString storageName, std::uint64_t id)
     : _lateType(lateType),
-      _storageName(std::move(storageName)),
       _id(id),
-      _compound(Adopt(new ZEMIContainer(*this, nullptr, ZEMIContainer::MetaObject(), 0))) {}
+      _compound(Adopt(new ZEMIContainer(*this, nullptr, ZEMIContainer::MetaObject(), 0))) {
+  SetStorageName(std::move(storageName));
+}
+
+void ZEMDocument::SetStorageName(ZEMUnicodeString name) {
+  _storageName = std::move(name);
+  const std::string_view text = _storageName;
+  _hasCatalogName = IsCatalogType(text.substr(text.rfind('.') + 1)) == S_OK;
+}
 
 ZEMIContainer* ZEMDocument::GetRootContainer() const {
   const auto& containers = _compound->Containers();

@@ -59,6 +59,11 @@ class ZEM_EXPORT ZEMLinkAdditionNotification : public ZEMDocumentNotification {
   using ZEMDocumentNotification::ZEMDocumentNotification;
 };
 
+/// Whether files with that extension are feature catalogs.
+inline HRESULT IsCatalogType(std::string_view extension) {
+  return extension == "feat" ? S_OK : S_FALSE;
+}
+
 /// Documents are made, opened, saved and closed through ZEMDocumentServices.
 class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   ZEM_LATE_TYPED_COMPONENT(ZEMDocument);
@@ -72,6 +77,10 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   const ZEMUnicodeString& StorageName() const { return _storageName; }
   const ZEMUnicodeString& DisplayName() const { return _storageName; }
   bool HasFile() const { return _storageName.view().starts_with('/'); }
+  /// Whether what follows the last dot of the storage name, or the whole name where it has none,
+  /// is the extension of feature catalogs. Kept with the name, as it is asked at every query of a
+  /// type.
+  bool HasCatalogName() const { return _hasCatalogName; }
   bool IsBuiltIn() const { return _id == 0; }
   /// Whether it holds what has been copied or cut. The session does not list such a document.
   bool IsClipboard() const { return _isClipboard; }
@@ -123,6 +132,7 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   void ResolveLinks();
   /// Links from other documents keep their names, and resolve again when they are next read.
   void Close();
+  void SetStorageName(ZEMUnicodeString name);
 
   ZEMMetaClass* _lateType;
   ZEMUnicodeString _storageName;
@@ -136,15 +146,11 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   std::vector<Weak<ZEMSpecObject>> _linking;
   bool _isOpening = false;
   bool _isClipboard = false;
+  bool _hasCatalogName = false;
 };
 
 /// The document of a feature or container, or the document itself. Null for anything else.
 ZEM_EXPORT ZEMDocument* ZEMSpecGetObjectDocument(ObjectRef object);
-
-/// Whether files with that extension are feature catalogs.
-inline HRESULT IsCatalogType(std::string_view extension) {
-  return extension == "feat" ? S_OK : S_FALSE;
-}
 
 ZEM_DECLARE_HANDLE(ZEMIDocRoots);
 

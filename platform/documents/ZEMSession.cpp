@@ -156,7 +156,7 @@ HRESULT ZEMDocumentServices::SaveAs(ZEMDocument& document, std::string_view path
   if (const std::error_code error = WriteFileAtomically(name, WriteDocument(document))) {
     return Failure("CannotSave", {name, error.message()});
   }
-  document._storageName = name;
+  document.SetStorageName(name);
   return S_OK;
 }
 

@@ -228,6 +228,14 @@ TEST_F(Libraries, ACatalogOffersItsActivitiesAndProcessesAsTypes) {
   EXPECT_FALSE(Answers<ZEMIQPFActivityRoot>(factory->CreateActivity("Tools::Line")));
 }
 
+TEST_F(Libraries, TheTopOfADocumentHoldsTypesWhileItsNameIsACatalogs) {
+  EXPECT_FALSE(Answers<ZEMIQPFActivityType>(Root()));
+  Save(document, "Tools.feat");
+  EXPECT_TRUE(Answers<ZEMIQPFActivityType>(Root()));
+  Save(document, "Line.ZEMProcess");
+  EXPECT_FALSE(Answers<ZEMIQPFActivityType>(Root()));
+}
+
 TEST_F(Libraries, AnnounceTheChangesOfTheirFeatures) {
   const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
   const ZEMIQPFActivityType_var fine = Define(library, "Fine", "Drill");
