@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <random>
 
 #include "ccp/ZEMQPFReparentService.h"
@@ -17,6 +18,7 @@
 #include "platform/clipboard/ZEMCCP_Actor.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/runtime/ZEMError.h"
+#include "simulation/DynamicActivities.h"
 #include "tests/abuse/Soundness.h"
 #include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
@@ -221,23 +223,51 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
   }
 
-  /// Those of the live executions.
-  std::string LiveTimes() {
-    std::string times;
+  /// Those of the live executions, by the root of their process.
+  std::map<std::string, std::string> LiveTimes() {
+    std::map<std::string, std::string> times;
     if (!HasComparableTimes()) return times;
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
       const auto live = LiveExecution(root);
-      if (live && !HasLoopOfTimes(live)) times += TimesIn(live, root);
+      if (live && !HasLoopOfTimes(live)) times[NameOf(root)] = TimesIn(live, root);
     }
     return times;
   }
 
+  /// The activities that a live execution shows from another process and that have no mirror in
+  /// the live execution of their own, as when that one has been removed; each with its root.
+  std::map<std::string, std::string> WithoutMirrors() {
+    std::map<std::string, std::string> unmirrored;
+    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
+      if (!LiveExecution(root)) continue;
+      ObjectList pending = ChildrenOf(root);
+      while (!pending.empty()) {
+        const ZEMIQPFAbstractActivity_var activity = pending[pending.Size()];
+        pending.RemovePosition(pending.Size());
+        pending.AppendAll(ChildrenOf(activity));
+        if (activity && ContainerOf(activity) != ContainerOf(root) &&
+            Take(GetDynamicActivities(activity.get(), kLive)).empty()) {
+          unmirrored[NameOf(activity)] = NameOf(activity->GetActivityRoot());
+        }
+      }
+    }
+    return unmirrored;
+  }
+
   void SaveAndReopen() {
-    const std::string before = Describe(Document()), times = LiveTimes();
+    const std::string before = Describe(Document());
+    const std::map<std::string, std::string> times = LiveTimes(), withoutMirrors = WithoutMirrors();
     Save();
     Reopen();
     EXPECT_EQ(Describe(Document()), before);
-    EXPECT_EQ(LiveTimes(), times);
+    std::map<std::string, std::string> timesNow = LiveTimes();
+    // Taken up after the load, an execution makes the mirrors that it lacks, and in another
+    // process the execution that holds them: one made so is checked against a fresh one.
+    const std::map<std::string, std::string> stillWithout = WithoutMirrors();
+    for (const auto& [activity, root] : withoutMirrors) {
+      if (!stillWithout.contains(activity) && !times.contains(root)) timesNow.erase(root);
+    }
+    EXPECT_EQ(timesNow, times);
   }
 
   void MoveFront(const ZEMIQPFExecution_var& execution) {

@@ -401,6 +401,31 @@ TEST_F(Times, ALoadedExecutionCatchesUpWhenItIsFound) {
   EXPECT_EQ(ZEMIContainer_var(execution)->CountFeatures(), 0u);
 }
 
+TEST_F(Times, ALoadedExecutionMakesAgainTheExecutionThatHeldItsMirrorsInAnotherProcess) {
+  a = Add("A", 1);
+  Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  other->SetLabel("Other");
+  Node shown = Add("S", 7, other);
+  // Its father is the last that shows it, of its own process, whose execution mirrors it.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(a)->AddChild(shown));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("B", 3, other))->AddChild(shown));
+  Execute();
+  const auto mirrors = [&] { return Take(GetDynamicActivities(shown.get(), u"run")).Size(); };
+  ASSERT_EQ(mirrors(), 1);
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->RemoveExecutionById(u"run"), S_OK);
+  EXPECT_EQ(mirrors(), 0);
+  Reload();
+  for (const ZEMIContainer_var& process : document->GetRootContainer()->Containers()) {
+    for (const Node& node : process->ListMembers<ZEMIQPFAbstractActivity>()) {
+      if (node->GetLabel() == "Other") other = node;
+      if (node->GetLabel() == "S") shown = node;
+    }
+  }
+  Execute();
+  EXPECT_EQ(mirrors(), 1);
+  EXPECT_EQ(Take(ZEMIQPFExecutionMgt_var(other)->GetExecutions()).Size(), 1);
+}
+
 TEST_F(Times, AnExecutionThatDoesNotFollowSurvivesADeletion) {
   AddDiamond();
   Execute();
