@@ -259,6 +259,26 @@ TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
   EXPECT_THAT(seen, ElementsAre(3));
 }
 
+TEST_F(Knowledge, NoSubscriberIsToldOfAFeatureThatAnEarlierListenerRemoved) {
+  static std::vector<std::string> told;
+  static ZEMSpecObject_var doomed;
+  const auto first = store.Add(), second = store.Add(), listener = store.Add();
+  doomed = second;
+  ZEMKvo_GetParm(*first, kSize)->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("first");
+    RemoveObject(std::exchange(doomed, {}));
+  });
+  ZEMKvo_GetParm(*second, kSize)->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("second");
+  });
+  Propagation::Hold([&] {
+    first->SetInteger(kSize, 1);
+    second->SetInteger(kSize, 1);
+  });
+  EXPECT_THAT(told, ElementsAre("first"));
+  EXPECT_FALSE(IsAlive(second));
+}
+
 TEST_F(Knowledge, ACycleEnds) {
   const auto a = Real();
   const auto b = Formula({a}, "a1 + 1");
