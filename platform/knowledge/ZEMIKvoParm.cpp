@@ -91,7 +91,7 @@ class AttributeParameters : public ZEMBaseUnknown {
  private:
   using Entry = std::pair<AttributeId, Handle<ZEMKvoAttributeParameter>>;
 
-  /// A dynamic activity has a parameter for each of its three times.
+  /// Most features that have attribute parameters at all have no more than three.
   static constexpr std::uint32_t kFew = 3;
 
   std::uint32_t _count = 0;
