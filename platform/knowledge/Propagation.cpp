@@ -1,5 +1,7 @@
 #include "platform/knowledge/Propagation.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -193,9 +195,27 @@ void Propagation::Settle() {
 }
 
 void Propagation::TellSubscribers() {
-  for (const auto& [feature, attribute] : std::exchange(TheState().changed, {})) {
-    const ZEMIKvoParm_var parameter = ZEMIKvoParm::Existing({feature.get(), attribute});
-    if (parameter) parameter->TellSubscribers();
+  // The parameters are looked up a batch at a time before any of them is told. Each look-up reads
+  // memory all over a large model; side by side, and not between listeners, they wait for it
+  // together.
+  constexpr std::size_t kBatch = 32;
+  const auto changed = std::exchange(TheState().changed, {});
+  std::array<ZEMIKvoParm_var, kBatch> found;
+  for (std::size_t first = 0; first < changed.size(); first += kBatch) {
+    const std::size_t count = std::min(kBatch, changed.size() - first);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto& [feature, attribute] = changed[first + i];
+      found[i] = ZEMIKvoParm::Existing({feature.get(), attribute});
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      ZEMIKvoParm_var parameter = std::exchange(found[i], {});
+      // A listener told meanwhile may have removed the feature, or made the parameter.
+      if (!IsAlive(parameter)) {
+        const auto& [feature, attribute] = changed[first + i];
+        parameter = ZEMIKvoParm::Existing({feature.get(), attribute});
+      }
+      if (parameter) parameter->TellSubscribers();
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/knowledge/ZEMIKvoParm.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -43,12 +45,59 @@ class ZEMKvoAttributeParameter final : public ZEMIKvoParm {
 ZEM_IMPLEMENT(ZEMKvoAttributeParameter, Component, ZEMIKvoParm);
 ZEM_BOA(ZEMIKvoParm, ZEMKvoAttributeParameter);
 
-/// The attribute parameters that have been made for a feature. They expire with it.
+/// The attribute parameters that have been made for a feature. They expire with it. Each is kept
+/// beside its attribute, so that a look-up reads no other parameter; the first few are kept in the
+/// extension itself, which is all that most features need.
 class AttributeParameters : public ZEMBaseUnknown {
   ZEM_INTERFACE(AttributeParameters, ZEMBaseUnknown);
 
  public:
-  std::vector<Handle<ZEMKvoAttributeParameter>> all;
+  /// The first live parameter of the attribute, or null.
+  ZEMKvoAttributeParameter* Find(AttributeId attribute) const {
+    for (std::uint32_t i = 0; i < _count; ++i) {
+      if (_attributes[i] == attribute && !_few[i]->IsExpired()) return _few[i].get();
+    }
+    if (!_more) return nullptr;
+    for (const auto& [each, parameter] : *_more) {
+      if (each == attribute && !parameter->IsExpired()) return parameter.get();
+    }
+    return nullptr;
+  }
+
+  ZEMKvoAttributeParameter* Add(AttributeId attribute, Handle<ZEMKvoAttributeParameter> parameter) {
+    ZEMKvoAttributeParameter* added = parameter.get();
+    if (_count < kFew) {
+      _attributes[_count] = attribute;
+      _few[_count++] = std::move(parameter);
+      return added;
+    }
+    if (!_more) _more = std::make_unique<std::vector<Entry>>();
+    _more->emplace_back(attribute, std::move(parameter));
+    return added;
+  }
+
+ protected:
+  /// Empties the table, and then expires what it held, in the order of creation.
+  void ExpireAll() {
+    const std::uint32_t count = std::exchange(_count, 0);
+    const auto few = std::exchange(_few, {});
+    const auto more = std::exchange(_more, nullptr);
+    for (std::uint32_t i = 0; i < count; ++i) few[i]->Expire();
+    if (more) {
+      for (const auto& [attribute, parameter] : *more) parameter->Expire();
+    }
+  }
+
+ private:
+  using Entry = std::pair<AttributeId, Handle<ZEMKvoAttributeParameter>>;
+
+  /// Most features that have attribute parameters at all have no more than three.
+  static constexpr std::uint32_t kFew = 3;
+
+  std::uint32_t _count = 0;
+  std::array<AttributeId, kFew> _attributes{};
+  std::array<Handle<ZEMKvoAttributeParameter>, kFew> _few;
+  std::unique_ptr<std::vector<Entry>> _more;
 };
 
 class ZEMKvoAttributeParameters : public AttributeParameters {
@@ -56,7 +105,7 @@ class ZEMKvoAttributeParameters : public AttributeParameters {
 
  public:
   HRESULT ChangeComponentState(ComponentState) override {
-    for (const auto& parameter : std::exchange(all, {})) parameter->Expire();
+    ExpireAll();
     return S_OK;
   }
 };
@@ -129,17 +178,14 @@ ZEMIKvoParm* ZEMIKvoParm::Existing(AttributeRef storage) {
   if (storage.attribute == Kvo().value) {
     if (auto* literal = As<ZEMIKvoParm>(storage.feature)) return literal;
   }
-  for (const auto& parameter : As<AttributeParameters>(storage.feature)->all) {
-    if (parameter->Storage() == storage) return parameter.get();
-  }
-  return nullptr;
+  return As<AttributeParameters>(storage.feature)->Find(storage.attribute);
 }
 
 ZEMIKvoParm* ZEMIKvoParm::At(AttributeRef storage) {
   if (ZEMIKvoParm* existing = Existing(storage)) return existing;
   if (!IsAlive(storage.feature)) return nullptr;
-  auto& all = As<AttributeParameters>(storage.feature)->all;
-  return all.emplace_back(Make<ZEMKvoAttributeParameter>(storage)).get();
+  return As<AttributeParameters>(storage.feature)
+      ->Add(storage.attribute, Make<ZEMKvoAttributeParameter>(storage));
 }
 
 ZEMUnicodeString ZEMIKvoParm::Name() const {

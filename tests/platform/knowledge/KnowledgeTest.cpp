@@ -172,6 +172,27 @@ TEST_F(Knowledge, AnAttributeAndItsParameterAreOneValue) {
   EXPECT_THAT(twice->Valuator()->InParameters(), ElementsAre());
 }
 
+TEST_F(Knowledge, EachOfManyAttributesOfAFeatureKeepsItsOwnParameterUntilTheFeatureGoes) {
+  const auto feature = store.Add();
+  std::vector<ZEMIKvoParm_var> parameters;
+  for (int i = 0; i < 6; ++i) {
+    const ZEMISpecAttrKey* key = feature->AddAttribute("Width" + std::to_string(i), tk_double);
+    feature->SetDouble(key, i);
+    parameters.push_back(ZEMKvo_GetParm(*feature, key));
+  }
+  for (int i = 5; i >= 0; --i) {
+    const Attribute attribute("Width" + std::to_string(i));
+    EXPECT_EQ(ZEMKvo_GetParm(*feature, attribute), parameters[i]) << i;
+    EXPECT_EQ(parameters[i]->AsReal(), i);
+  }
+
+  RemoveObject(feature);
+  for (const ZEMIKvoParm_var& parameter : parameters) {
+    EXPECT_FALSE(parameter->Storage());
+    EXPECT_FALSE(parameter->Valuate(1.0));
+  }
+}
+
 TEST_F(Knowledge, OnlyActiveRelationsFollowAndARefusedEditChangesNothing) {
   const auto input = Real(1);
   const auto output = Formula({input}, "a1 + 1");
@@ -236,6 +257,26 @@ TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
   a->Valuate(1.0);
   EXPECT_EQ(CountingSum::evaluations, 1);
   EXPECT_THAT(seen, ElementsAre(3));
+}
+
+TEST_F(Knowledge, NoSubscriberIsToldOfAFeatureThatAnEarlierListenerRemoved) {
+  static std::vector<std::string> told;
+  static ZEMSpecObject_var doomed;
+  const auto first = store.Add(), second = store.Add(), listener = store.Add();
+  doomed = second;
+  ZEMKvo_GetParm(*first, kSize)->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("first");
+    RemoveObject(std::exchange(doomed, {}));
+  });
+  ZEMKvo_GetParm(*second, kSize)->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("second");
+  });
+  Propagation::Hold([&] {
+    first->SetInteger(kSize, 1);
+    second->SetInteger(kSize, 1);
+  });
+  EXPECT_THAT(told, ElementsAre("first"));
+  EXPECT_FALSE(IsAlive(second));
 }
 
 TEST_F(Knowledge, ACycleEnds) {
