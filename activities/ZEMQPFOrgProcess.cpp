@@ -142,7 +142,8 @@ class ZEMQPFOrgProcessChildMgt : public ZEMBaseUnknown {
   }
 
   /// The children stay in the container, each a process of its own now. The process that they
-  /// leave is told, so that its executions follow what they mirror below them.
+  /// leave is told, so that its executions follow what they mirror below them; and so is each
+  /// child's own process, whose executions heard nothing of its edits while it was held here.
   void RemoveAllChildren() {
     ZEMSpecObject& feature = FeatureOf(this);
     const ObjectList children = feature.GetListOfObjects(kChildren);
@@ -150,6 +151,7 @@ class ZEMQPFOrgProcessChildMgt : public ZEMBaseUnknown {
     for (const ZEMBaseUnknown_var& child : Reversed(children)) {
       DispatchOnRootOf(this, ZEMQPFActivityNotification(QPFActivityInserted, child));
     }
+    for (const ZEMBaseUnknown_var& child : Reversed(children)) Notify(QPFActivityInserted, child);
   }
 
   int GetNumberOfChildren(const ZEMUnicodeString& type) {

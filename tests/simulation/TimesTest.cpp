@@ -368,6 +368,25 @@ TEST_F(Times, AnExecutionFollowsAnActivityWhoseOrganisationLetsGoOfItsProcess) {
   EXPECT_EQ(Dynamics(inner).Size(), 1);
 }
 
+TEST_F(Times, AnExecutionCatchesUpWithWhatItsProcessGainedWhileAnOrganisationHeldIt) {
+  a = Add("A", 3), b = Add("B", 2);
+  Execute();
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(organisation)->AddChild(root));
+  Told();
+  // Edits that the process's own listeners do not hear while it is held.
+  c = Add("C", 4), d = Add("D", 5, c);
+  Chain({a, b, c});
+  ASSERT_THAT(Told(), ElementsAre());
+  ZEMIQPFChildManagement_var(organisation)->RemoveAllChildren();
+  EXPECT_THAT(Told(), Contains("27 root"));
+  ASSERT_EQ(Dynamics(d).Size(), 1);
+  EXPECT_THAT((std::vector{Beginning(b), Beginning(c), Beginning(d), CycleTime(root)}),
+              ElementsAre(3, 5, 5, 10));
+  ExpectFreshTimes();
+}
+
 TEST_F(Times, AFlowThatGoesWithTheFatherHoldingItLeavesTheTimes) {
   a = Add("A", 1);
   const auto shared = Add("S", 2, a);
