@@ -6,12 +6,6 @@
 
 namespace zenthra {
 
-class ZEMDocument;
-
-/// Whether the activities at the top of the document are types without being start-ups: those of a
-/// library or of a feature catalog.
-bool HoldsTypesAtTop(const ZEMDocument* document);
-
 /// An activity at the top of a library or a catalog, or one that is a start-up.
 ZEM_EXPORT int IsAnActivityType(ZEMBaseUnknown* object);
 

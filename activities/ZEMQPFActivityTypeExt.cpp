@@ -4,6 +4,7 @@
 #include "activities/ActivityAttributes.h"
 #include "activities/ActivityPredicates.h"
 #include "flows/ZEMQPFPrivateLinkServices.h"
+#include "foundation/ActivityTree.h"
 #include "foundation/Notify.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/ZEMQPFStrings.h"
@@ -44,17 +45,9 @@ HRESULT RemoveName(ZEMSpecObject& type, Attribute list, const ZEMUnicodeString& 
 
 }  // namespace
 
-bool HoldsTypesAtTop(const ZEMDocument* document) {
-  return document && (document->IsAKindOf("act") || document->HasCatalogName());
-}
-
 int IsAnActivityType(ZEMBaseUnknown* object) {
   const auto* feature = As<ZEMSpecObject>(object);
-  if (!feature) return false;
-  // Asked at every query of a type: a start-up need not look at its document.
-  const bool isType =
-      feature->IsAStartUp() || (!feature->Father() && HoldsTypesAtTop(feature->GetDocument()));
-  return isType && Answers<ZEMIQPFActivity>(object);
+  return feature && MayBeAType(*feature) && Answers<ZEMIQPFActivity>(object);
 }
 
 class ZEMQPFActivityTypeExt : public ZEMIQPFActivityType {

@@ -2,6 +2,7 @@
 
 #include "activities/ActivityPredicates.h"
 #include "activities/ZEMQPFVirtualActivityType.h"
+#include "foundation/ActivityTree.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "foundation/ZEMPrivateProcessUtilities.h"
 #include "foundation/ZEMQPFStrings.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/interfaces/ZEMIPcsAbstractActivity.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
+#include "platform/documents/ZEMDocument.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
 #include "platform/runtime/Walk.h"
 
@@ -105,6 +106,10 @@ bool IsOrLiesBelow(const ZEMSpecObject& activity, const ZEMSpecObject& other) {
     PushReversed(pending, ShowingFathers(*level));
   }
   return false;
+}
+
+bool HoldsTypesAtTop(const ZEMDocument* document) {
+  return document && (document->IsAKindOf("act") || document->HasCatalogName());
 }
 
 ZEMSpecObject& ProcessOf(ZEMSpecObject& activity) {

@@ -42,6 +42,17 @@ ZEMSpecObject* ChildHolder(ZEMSpecObject& activity);
 /// Whether an entry of the child holder shows an activity of that type.
 bool HasSonOfType(ZEMSpecObject& activity, std::string_view type);
 
+/// Whether the activities at the top of the document are types without being start-ups: those of a
+/// library or of a feature catalog.
+bool HoldsTypesAtTop(const ZEMDocument* document);
+
+/// Whether the activity may answer as a type: a start-up, or an activity at the top of a library or
+/// a catalog. One that may not is spared the query, whose predicate begins with this.
+inline bool MayBeAType(const ZEMSpecObject& activity) {
+  // A start-up need not look at its document.
+  return activity.IsAStartUp() || (!activity.Father() && HoldsTypesAtTop(activity.GetDocument()));
+}
+
 /// Whether `activity` is `other`, or is shown or owned anywhere below it.
 bool IsOrLiesBelow(const ZEMSpecObject& activity, const ZEMSpecObject& other);
 

@@ -1,5 +1,8 @@
 #include "foundation/ZEMExtIQPFActivityModificationEvents.h"
 
+#include <optional>
+
+#include "foundation/ActivityTree.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
 #include "platform/documents/ZEMIContainer.h"
@@ -11,8 +14,16 @@
 namespace zenthra {
 namespace {
 
+/// The feature that an extension extends, looked up once: an extension never changes its object.
+const ZEMSpecObject* OwnFeature(ObjectRef extension, std::optional<const ZEMSpecObject*>& known) {
+  if (!known) known = As<ZEMSpecObject>(extension);
+  return *known;
+}
+
 template <class Events, class Dispatcher>
-Dispatcher* SharedOrOwn(ObjectRef activity, Dispatcher& own) {
+Dispatcher* SharedOrOwn(ObjectRef activity, const ZEMSpecObject* feature, Dispatcher& own) {
+  // Every notification asks: an activity that can be no type is spared the query of one.
+  if (feature && !MayBeAType(*feature)) return &own;
   auto* type = As<ZEMIQPFActivityType>(activity);
   if (!type || type->GetType() == ZEMQPFStrings::PhysicalActivity) return &own;
   auto* container = As<ZEMIQPFContainer>(ContainerOf(activity));
@@ -30,7 +41,8 @@ HRESULT ZEMExtIQPFActivityModificationEvents::Dispatch(ZEMQPFActivityNotificatio
 }
 
 ZEMQPFActivityNotificationDispatcher* ZEMExtIQPFActivityModificationEvents::GetDispatcher() {
-  return SharedOrOwn<ZEMIQPFActivityModificationEvents>(this, _dispatcher);
+  return SharedOrOwn<ZEMIQPFActivityModificationEvents>(this, OwnFeature(this, _feature),
+                                                        _dispatcher);
 }
 
 class ZEMIQPFActivityModificationEvents_Activity : public ZEMExtIQPFActivityModificationEvents {
@@ -52,11 +64,13 @@ class ZEMIQPFActivityVisuModifEvents_Activity : public ZEMBaseUnknown {
   }
 
   ZEMQPFActivityVisuNotifDispatcher* GetDispatcher() {
-    return SharedOrOwn<ZEMIQPFActivityVisuModifEvents>(this, _dispatcher);
+    return SharedOrOwn<ZEMIQPFActivityVisuModifEvents>(this, OwnFeature(this, _feature),
+                                                       _dispatcher);
   }
 
  private:
   ZEMQPFActivityVisuNotifDispatcher _dispatcher;
+  std::optional<const ZEMSpecObject*> _feature;
 };
 
 ZEM_IMPLEMENT(ZEMIQPFActivityVisuModifEvents_Activity, Extension, ZEMBaseUnknown, "Activity",

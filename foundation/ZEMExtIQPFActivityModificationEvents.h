@@ -2,9 +2,13 @@
 
 #pragma once
 
+#include <optional>
+
 #include "foundation/ZEMQPFActivityNotification.h"
 
 namespace zenthra {
+
+class ZEMSpecObject;
 
 class ZEM_EXPORT ZEMExtIQPFActivityModificationEvents : public ZEMBaseUnknown {
   ZEM_COMPONENT(ZEMExtIQPFActivityModificationEvents);
@@ -17,6 +21,7 @@ class ZEM_EXPORT ZEMExtIQPFActivityModificationEvents : public ZEMBaseUnknown {
 
  private:
   ZEMQPFActivityNotificationDispatcher _dispatcher;
+  std::optional<const ZEMSpecObject*> _feature;
 };
 
 }  // namespace zenthra

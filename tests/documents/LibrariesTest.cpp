@@ -229,11 +229,20 @@ TEST_F(Libraries, ACatalogOffersItsActivitiesAndProcessesAsTypes) {
 }
 
 TEST_F(Libraries, TheTopOfADocumentHoldsTypesWhileItsNameIsACatalogs) {
+  // As a type, the root announces on the dispatcher that the types of its container share.
+  const auto dispatcherOf = [](ObjectRef object) {
+    return As<ZEMIQPFActivityModificationEvents>(object)->GetDispatcher();
+  };
+  auto* own = dispatcherOf(Root());
+  auto* shared = dispatcherOf(ZEMIQPFContainer_var(ContainerOf(Root()))->GetActivityType({}));
+  ASSERT_NE(own, shared);
   EXPECT_FALSE(Answers<ZEMIQPFActivityType>(Root()));
   Save(document, "Tools.feat");
   EXPECT_TRUE(Answers<ZEMIQPFActivityType>(Root()));
+  EXPECT_EQ(dispatcherOf(Root()), shared);
   Save(document, "Line.ZEMProcess");
   EXPECT_FALSE(Answers<ZEMIQPFActivityType>(Root()));
+  EXPECT_EQ(dispatcherOf(Root()), own);
 }
 
 TEST_F(Libraries, AnnounceTheChangesOfTheirFeatures) {
