@@ -29,16 +29,19 @@ void ForEachDynamic(const ZEMIContainer* execution, ObjectRef activity, Visit vi
 struct Root {
   ZEMSpecObject* dynamic = nullptr;
   ZEMSpecObject* process = nullptr;
+  /// The face of the process on which its changes are announced, or null.
+  ZEMIQPFActivityModificationEvents* events = nullptr;
 };
 
 /// The oldest dynamic activity and its static activity, provided that this is the root of a
-/// process. Every change of a time is sent through here, so the static activity is read once.
+/// process. Every change of a time is sent through here, so the static activity and its events are
+/// looked up once.
 Root FindRootIn(const ZEMIContainer* execution) {
   ZEMSpecObject* first =
       execution ? execution->FirstMember(ZEMIQPFDynamicActivity::MetaObject()) : nullptr;
   ZEMSpecObject* process = first ? first->GetSpecObject(kStaticActivity) : nullptr;
   if (!process || process->Father()) return {};
-  return {first, process};
+  return {first, process, As<ZEMIQPFActivityModificationEvents>(process)};
 }
 
 /// The same, remembered for the last execution asked about. All that the answer rests on, the
@@ -105,7 +108,11 @@ ZEMSpecObject* FirstDynamicIn(const ZEMIContainer* execution, ObjectRef activity
 ZEMSpecObject* RootDynamicIn(const ZEMIContainer* execution) { return RootIn(execution).dynamic; }
 
 void NotifyAboutDynamic(QPFModifyKind kind, ObjectRef dynamic) {
-  DispatchOn(RootIn(ContainerOf(dynamic)).process, ZEMQPFActivityNotification(kind, dynamic));
+  // The face lives as long as the root, which the handle keeps while the listeners are told.
+  const ZEMIQPFActivityModificationEvents_var events = RootIn(ContainerOf(dynamic)).events;
+  if (!events) return;
+  ZEMQPFActivityNotification notification(kind, dynamic);
+  events->Dispatch(notification);
 }
 
 }  // namespace zenthra
