@@ -51,15 +51,23 @@ void WireDelivery(ZEMSpecObject& delivery, ObjectRef output) {
   HandProductOn(delivery.GetSpecObject(kProductInputs.connectors), As<ZEMSpecObject>(output));
 }
 
+/// The first child ends on top.
+void PushStoredChildren(std::vector<ZEMBaseUnknown_var>& pending, ObjectRef activity) {
+  auto* children = As<ZEMIQPFChildManagement>(activity);
+  if (children && children->GetNumberOfChildren({}) != 0) {
+    PushReversed(pending, Answering<ZEMIQPFActivity>(Take(children->GetStoredChildren({}))));
+  }
+}
+
+/// Depth first. A child without children of its own, as most are, needs no stack.
 void NotifyInsertedTree(ZEMSpecObject& child) {
-  std::vector<ZEMBaseUnknown_var> pending{&child};
+  Notify(QPFConnectorsModified, &child);
+  std::vector<ZEMBaseUnknown_var> pending;
+  PushStoredChildren(pending, &child);
   while (!pending.empty()) {
     const ZEMBaseUnknown_var activity = Pop(pending);
     Notify(QPFConnectorsModified, activity);
-    auto* children = As<ZEMIQPFChildManagement>(activity);
-    if (children && children->GetNumberOfChildren({}) != 0) {
-      PushReversed(pending, Answering<ZEMIQPFActivity>(Take(children->GetStoredChildren({}))));
-    }
+    PushStoredChildren(pending, activity);
   }
 }
 
