@@ -73,10 +73,11 @@ ZEMSpecObject_var ZEMQPFActivityFlowMgt::MakeControlConnector(const Side& side, 
     oResult = E_NOTIMPL;
     return nullptr;
   }
-  const ZEMSpecObject_var connector = NewFeatureBeside(FeatureOf(this), side.type);
+  ZEMSpecObject& activity = FeatureOf(this);
+  const ZEMSpecObject_var connector = NewFeatureBeside(activity, side.type);
   oResult = connector ? S_OK : E_FAIL;
   if (!connector) return nullptr;
-  FeatureOf(this).Append(side.connectors, connector);
+  activity.Append(side.connectors, connector);
   Notify(&side == &kControlInputs ? QPFInputCreated : QPFOutputCreated, this, connector);
   return connector;
 }
@@ -96,10 +97,11 @@ HRESULT ZEMQPFActivityFlowMgt::CreateProductConnector(const Side& side, QPFModif
   if (!oConnector) return E_INVALIDARG;
   *oConnector = nullptr;
   if (IsExactly(this, ZEMQPFStrings::Start) || IsExactly(this, ZEMQPFStrings::Stop)) return S_OK;
-  const ZEMIQPFProductIO_var connector = NewFeatureBeside(FeatureOf(this), side.type);
+  ZEMSpecObject& activity = FeatureOf(this);
+  const ZEMIQPFProductIO_var connector = NewFeatureBeside(activity, side.type);
   if (!connector) return E_FAIL;
   connector->SetProductInstance(item);
-  FeatureOf(this).Append(side.connectors, connector);
+  activity.Append(side.connectors, connector);
   NotifyExtended(QPFNoKind, kind, this, connector);
   return HandOutAs<ZEMIPcsProductIO>(connector, oConnector);
 }
