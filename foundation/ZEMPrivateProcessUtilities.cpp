@@ -91,7 +91,9 @@ int ZEMPrivateProcessUtilities::GetFeatLibrary(const ZEMBaseUnknown_var& object,
   if (type == "feat" || type == "ZEMFct") {
     // The file name, as ZEMSplitPath would give it, without building a path for each activity.
     const std::string_view path = document->DisplayName();
-    ioLibraryName = path.substr(path.rfind('/') + 1);
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    // Most often the name given is this one already, and an equal text is not made again.
+    if (ioLibraryName != name) ioLibraryName = name;
   }
   return 0;
 }
