@@ -68,18 +68,27 @@ HRESULT ZEMQPFActivityFlowMgt::LinkTo(ZEMBaseUnknown* next, ZEMBaseUnknown_var&)
   return CreateControlFlow(next, flow, false);
 }
 
-HRESULT ZEMQPFActivityFlowMgt::CreateControlConnector(const Side& side, QPFModifyKind kind,
+ZEMSpecObject_var ZEMQPFActivityFlowMgt::MakeControlConnector(const Side& side, HRESULT& oResult) {
+  if (IsExactly(this, ZEMQPFStrings::Feeder) || IsExactly(this, ZEMQPFStrings::Deliver)) {
+    oResult = E_NOTIMPL;
+    return nullptr;
+  }
+  ZEMSpecObject& activity = FeatureOf(this);
+  const ZEMSpecObject_var connector = NewFeatureBeside(activity, side.type);
+  oResult = connector ? S_OK : E_FAIL;
+  if (!connector) return nullptr;
+  activity.Append(side.connectors, connector);
+  Notify(&side == &kControlInputs ? QPFInputCreated : QPFOutputCreated, this, connector);
+  return connector;
+}
+
+HRESULT ZEMQPFActivityFlowMgt::CreateControlConnector(const Side& side,
                                                       ZEMBaseUnknown** oConnector) {
   if (!oConnector) return E_INVALIDARG;
   *oConnector = nullptr;
-  if (IsExactly(this, ZEMQPFStrings::Feeder) || IsExactly(this, ZEMQPFStrings::Deliver)) {
-    return E_NOTIMPL;
-  }
-  const ZEMSpecObject_var connector = NewFeatureBeside(FeatureOf(this), side.type);
-  if (!connector) return E_FAIL;
-  FeatureOf(this).Append(side.connectors, connector);
-  Notify(kind, this, connector);
-  return HandOutAs<ZEMIPcsControlIO>(connector, oConnector);
+  HRESULT result = S_OK;
+  const ZEMSpecObject_var connector = MakeControlConnector(side, result);
+  return connector ? HandOutAs<ZEMIPcsControlIO>(connector, oConnector) : result;
 }
 
 HRESULT ZEMQPFActivityFlowMgt::CreateProductConnector(const Side& side, QPFModifyKind kind,
@@ -88,20 +97,21 @@ HRESULT ZEMQPFActivityFlowMgt::CreateProductConnector(const Side& side, QPFModif
   if (!oConnector) return E_INVALIDARG;
   *oConnector = nullptr;
   if (IsExactly(this, ZEMQPFStrings::Start) || IsExactly(this, ZEMQPFStrings::Stop)) return S_OK;
-  const ZEMIQPFProductIO_var connector = NewFeatureBeside(FeatureOf(this), side.type);
+  ZEMSpecObject& activity = FeatureOf(this);
+  const ZEMIQPFProductIO_var connector = NewFeatureBeside(activity, side.type);
   if (!connector) return E_FAIL;
   connector->SetProductInstance(item);
-  FeatureOf(this).Append(side.connectors, connector);
+  activity.Append(side.connectors, connector);
   NotifyExtended(QPFNoKind, kind, this, connector);
   return HandOutAs<ZEMIPcsProductIO>(connector, oConnector);
 }
 
 HRESULT ZEMQPFActivityFlowMgt::CreateControlInput(ZEMBaseUnknown** oInput) {
-  return CreateControlConnector(kControlInputs, QPFInputCreated, oInput);
+  return CreateControlConnector(kControlInputs, oInput);
 }
 
 HRESULT ZEMQPFActivityFlowMgt::CreateControlOutput(ZEMBaseUnknown** oOutput) {
-  return CreateControlConnector(kControlOutputs, QPFOutputCreated, oOutput);
+  return CreateControlConnector(kControlOutputs, oOutput);
 }
 
 HRESULT ZEMQPFActivityFlowMgt::CreateProductInput(ZEMBaseUnknown** oInput,

@@ -4,6 +4,7 @@
 
 #include "foundation/QPFModifyKind.h"
 #include "foundation/interfaces/ZEMIPcsFlowMgt.h"
+#include "platform/features/ZEMSpecObject.h"
 
 namespace zenthra {
 
@@ -24,9 +25,13 @@ class ZEM_EXPORT ZEMQPFActivityFlowMgt : public ZEMIPcsFlowMgt {
   HRESULT CreateProductOutput(ZEMBaseUnknown** oOutput, const ZEMBaseUnknown_var& item) override;
   HRESULT CreateControlOutput(ZEMBaseUnknown** oOutput) override;
 
+  /// The work of CreateControlInput and CreateControlOutput, without the face that they hand out.
+  /// Null when nothing was made; `oResult` is then what they answer.
+  virtual ZEMSpecObject_var MakeControlConnector(const Side& side, HRESULT& oResult);
+
  private:
   HRESULT CheckConstraints(ObjectRef next);
-  HRESULT CreateControlConnector(const Side& side, QPFModifyKind kind, ZEMBaseUnknown** oConnector);
+  HRESULT CreateControlConnector(const Side& side, ZEMBaseUnknown** oConnector);
   HRESULT CreateProductConnector(const Side& side, QPFModifyKind kind, ZEMBaseUnknown** oConnector,
                                  const ZEMBaseUnknown_var& item);
 };

@@ -4,6 +4,7 @@
 
 #include "activities/ActivityAttributes.h"
 #include "activities/ZEMQPFActivity.h"
+#include "activities/ZEMQPFActivityFlowMgt.h"
 #include "flows/ZEMEPCSVirtualInput.h"
 #include "flows/ZEMQPFFlowsServices.h"
 #include "flows/ZEMQPFPrivateLinkServices.h"
@@ -46,6 +47,19 @@ bool IsReachedWithout(ObjectRef avoided, ObjectRef from, ObjectRef to) {
     }
   }
   return false;
+}
+
+/// The library's own flow management hands the connector over without the face that its interface
+/// would make for it.
+ZEMIQPFControlIO_var NewControlConnector(const ZEMIPcsFlowMgt_var& flows, const Side& side) {
+  if (auto* own = ImplementerAs<ZEMQPFActivityFlowMgt>(flows)) {
+    HRESULT ignored = S_OK;
+    return own->MakeControlConnector(side, ignored);
+  }
+  ZEMBaseUnknown_var connector;
+  if (flows && &side == &kControlInputs) flows->CreateControlInput(Out(connector));
+  if (flows && &side == &kControlOutputs) flows->CreateControlOutput(Out(connector));
+  return connector;
 }
 
 }  // namespace
@@ -136,9 +150,7 @@ ZEMIQPFProductIO_var ZEMQPFActivity::CreateProductInput(const ZEMIQPFItem_var& i
 }
 
 ZEMIQPFControlIO_var ZEMQPFActivity::CreateControlInput() {
-  ZEMBaseUnknown_var input;
-  ZEMIPcsFlowMgt_var(this)->CreateControlInput(Out(input));
-  return input;
+  return NewControlConnector(ZEMIPcsFlowMgt_var(this), kControlInputs);
 }
 
 ZEMIQPFProductIO_var ZEMQPFActivity::CreateProductOutput(const ZEMIQPFItem_var& item) {
@@ -148,9 +160,7 @@ ZEMIQPFProductIO_var ZEMQPFActivity::CreateProductOutput(const ZEMIQPFItem_var& 
 }
 
 ZEMIQPFControlIO_var ZEMQPFActivity::CreateControlOutput() {
-  ZEMBaseUnknown_var output;
-  ZEMIPcsFlowMgt_var(this)->CreateControlOutput(Out(output));
-  return output;
+  return NewControlConnector(ZEMIPcsFlowMgt_var(this), kControlOutputs);
 }
 
 HRESULT ZEMQPFActivity::LinkTo(const ZEMBaseUnknown_var& next) {

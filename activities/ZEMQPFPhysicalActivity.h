@@ -131,8 +131,6 @@ class ZEM_EXPORT ZEMQPFPhysicalActivity : public ZEMQPFActivity {
   ZEMSpecObject_var InstantiateChild(const ZEMUnicodeString& type, const CatalogKeys& keys);
   ZEMBaseUnknown_var AggregateChild(ZEMIQPFProcessFactory& factory, ZEMSpecObject& child);
   bool RefusesAnother(const ZEMUnicodeString& type);
-  /// `name` is the child's type.
-  bool Authorizes(ZEMIQPFAbstractActivity& child, const ZEMUnicodeString& name);
   void CreateBoundaryNodes(const ZEMUnicodeString& firstChildType);
   void WireBoundaryNode(ZEMSpecObject& node, const ZEMUnicodeString& type);
   void OnDetailNotification(const ZEMCallbackCall& call);

@@ -72,8 +72,9 @@ bool LeadsBackTo(ZEMSpecObject& activity, ZEMSpecObject& root) {
 }  // namespace
 
 int ZEMQPFPhysicalActivity::GetNumberOfChildren(const ZEMUnicodeString& type) {
-  ZEMSpecObject* holder = ChildHolder(Feature());
-  if (holder == &Feature() || Of(holder)) return CountSons(holder, type);
+  ZEMSpecObject& feature = Feature();
+  ZEMSpecObject* holder = ChildHolder(feature);
+  if (holder == &feature || Of(holder)) return CountSons(holder, type);
   auto* organisational = As<ZEMIQPFChildManagement>(holder);
   return organisational ? organisational->GetNumberOfChildren(type) : 0;
 }

@@ -51,23 +51,10 @@ void WireDelivery(ZEMSpecObject& delivery, ObjectRef output) {
   HandProductOn(delivery.GetSpecObject(kProductInputs.connectors), As<ZEMSpecObject>(output));
 }
 
-void NotifyInsertedTree(ZEMSpecObject& child) {
-  std::vector<ZEMBaseUnknown_var> pending{&child};
-  while (!pending.empty()) {
-    const ZEMBaseUnknown_var activity = Pop(pending);
-    Notify(QPFConnectorsModified, activity);
-    auto* children = As<ZEMIQPFChildManagement>(activity);
-    if (children && children->GetNumberOfChildren({}) != 0) {
-      PushReversed(pending, Answering<ZEMIQPFActivity>(Take(children->GetStoredChildren({}))));
-    }
-  }
-}
-
-}  // namespace
-
-bool ZEMQPFPhysicalActivity::Authorizes(ZEMIQPFAbstractActivity& child,
-                                        const ZEMUnicodeString& name) {
-  const std::optional<TextList> authorized = AuthorizedChildren(Feature());
+/// Whether the type of `father` lets it take the child, whose type is `name`.
+bool Authorizes(const ZEMSpecObject& father, ZEMIQPFAbstractActivity& child,
+                const ZEMUnicodeString& name) {
+  const std::optional<TextList> authorized = AuthorizedChildren(father);
   if (!authorized) return true;
   if (name != Strings::OrgProcess &&
       (authorized->Contains(ZEMQPFUnicodes::PhysicalActivity) || authorized->Contains(name))) {
@@ -78,6 +65,28 @@ bool ZEMQPFPhysicalActivity::Authorizes(ZEMIQPFAbstractActivity& child,
   return type && authorized->Contains("BasicAction") &&
          (type->IsSubTypeOf("BasicAction") || IsPartnerAction(type));
 }
+
+/// The first child ends on top.
+void PushStoredChildren(std::vector<ZEMBaseUnknown_var>& pending, ObjectRef activity) {
+  auto* children = As<ZEMIQPFChildManagement>(activity);
+  if (children && children->GetNumberOfChildren({}) != 0) {
+    PushReversed(pending, Answering<ZEMIQPFActivity>(Take(children->GetStoredChildren({}))));
+  }
+}
+
+/// Depth first. A child without children of its own, as most are, needs no stack.
+void NotifyInsertedTree(ZEMSpecObject& child) {
+  Notify(QPFConnectorsModified, &child);
+  std::vector<ZEMBaseUnknown_var> pending;
+  PushStoredChildren(pending, &child);
+  while (!pending.empty()) {
+    const ZEMBaseUnknown_var activity = Pop(pending);
+    Notify(QPFConnectorsModified, activity);
+    PushStoredChildren(pending, activity);
+  }
+}
+
+}  // namespace
 
 ZEMBaseUnknown_var ZEMQPFPhysicalActivity::AddFilteredChild(ZEMSpecObject& process,
                                                             ZEMSpecObject& father,
@@ -93,8 +102,9 @@ ZEMBaseUnknown_var ZEMQPFPhysicalActivity::AddFilteredChild(ZEMSpecObject& proce
 
 ZEMBaseUnknown_var ZEMQPFPhysicalActivity::AggregateChild(ZEMIQPFProcessFactory& factory,
                                                           ZEMSpecObject& child) {
-  ZEMSpecObject& process = ProcessOf(Feature());
-  ZEMBaseUnknown_var entry = AddFilteredChild(process, Feature(), factory, child);
+  ZEMSpecObject& feature = Feature();
+  ZEMSpecObject& process = ProcessOf(feature);
+  ZEMBaseUnknown_var entry = AddFilteredChild(process, feature, factory, child);
   if (child.GetListSize(Keys::GetKeyPhysicalActivitySons) != 0) {
     ZEMQPFPrivateLinkServices::AggregateSonsUnder(&child, &process);
   }
@@ -143,7 +153,7 @@ HRESULT ZEMQPFPhysicalActivity::InsertChild(const ZEMBaseUnknown_var& object,
   if (!IsAlive(child) || !activity) return E_FAIL;
   // Read once, as the name is a walk through the child's type.
   ZEMUnicodeString type = activity->GetType();
-  if (!Authorizes(*activity, type)) return E_FAIL;
+  if (!Authorizes(feature, *activity, type)) return E_FAIL;
 
   // The process that the child leaves is told too: it shows the child under another father now.
   ZEMSpecObject_var formerRoot;
@@ -212,14 +222,15 @@ ZEMSpecObject_var ZEMQPFPhysicalActivity::InstantiateChild(const ZEMUnicodeStrin
 
 ZEMSpecObject_var ZEMQPFPhysicalActivity::CreateAndInsertChild(const ZEMUnicodeString& type,
                                                                const CatalogKeys& keys) {
-  if (IsDetailed(Feature())) {
-    ZEMQPFPhysicalActivity* detail = Of(ChildHolder(Feature()));
+  ZEMSpecObject& feature = Feature();
+  if (IsDetailed(feature)) {
+    ZEMQPFPhysicalActivity* detail = Of(ChildHolder(feature));
     return detail ? detail->CreateAndInsertChild(type, keys) : nullptr;
   }
   // A type never holds a child of its own type.
   auto* library =
       Answers<ZEMIQPFActivityType>(this) ? As<ZEMIQPFContainer>(ContainerOf(this)) : nullptr;
-  if (Feature().IsBuiltIn() || (library && library->GetActivityType(type) == this)) return nullptr;
+  if (feature.IsBuiltIn() || (library && library->GetActivityType(type) == this)) return nullptr;
 
   ZEMSpecObject_var child = InstantiateChild(type, keys);
   ZEMBaseUnknown_var entry;

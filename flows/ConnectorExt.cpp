@@ -10,9 +10,10 @@
 namespace zenthra {
 
 ConnectorExt::Ends ConnectorExt::EndsWith(ObjectRef other) const {
-  if (IsExpired() || !IsAlive(As<ZEMSpecObject>(other))) return {};
-  if (IsKindOf(this, _outputs.type) && IsKindOf(other, _inputs.type)) return {this, other.get()};
-  if (IsKindOf(this, _inputs.type) && IsKindOf(other, _outputs.type)) return {other.get(), this};
+  ZEMSpecObject* end = As<ZEMSpecObject>(other);
+  if (IsExpired() || !IsAlive(end)) return {};
+  if (IsKindOf(this, _outputs.type) && IsKindOf(other, _inputs.type)) return {&Feature(), end};
+  if (IsKindOf(this, _inputs.type) && IsKindOf(other, _outputs.type)) return {end, &Feature()};
   return {};
 }
 

@@ -18,14 +18,21 @@ class ZEMQPFPhysicalActivityFlowMgt : public ZEMQPFActivityFlowMgt {
   ZEM_COMPONENT(ZEMQPFPhysicalActivityFlowMgt);
 
  public:
-  HRESULT CreateControlInput(ZEMBaseUnknown** oInput) override {
-    if (oInput && MakesControlThrough(ZEMQPFUnicodes::Start, oInput)) return S_OK;
-    return ZEMQPFActivityFlowMgt::CreateControlInput(oInput);
-  }
-
-  HRESULT CreateControlOutput(ZEMBaseUnknown** oOutput) override {
-    if (oOutput && MakesControlThrough(ZEMQPFUnicodes::Stop, oOutput)) return S_OK;
-    return ZEMQPFActivityFlowMgt::CreateControlOutput(oOutput);
+  /// A new start or stop node brings the connector along. Without the node, the connector is made
+  /// all the same, unless only a child named like the node kept it from being made.
+  ZEMSpecObject_var MakeControlConnector(const Side& side, HRESULT& oResult) override {
+    const ZEMUnicodeString& node =
+        &side == &kControlInputs ? ZEMQPFUnicodes::Start : ZEMQPFUnicodes::Stop;
+    if (!Lacks(node)) return ZEMQPFActivityFlowMgt::MakeControlConnector(side, oResult);
+    ZEMSpecObject_var connector = ConnectorOfNew(node);
+    if (!Answers<ZEMIPcsControlIO>(connector)) connector = nullptr;
+    static const bool rollback = IsSwitchOn("KRZ_ROLLBACK_IR1192510");
+    auto* conditions = connector || rollback ? nullptr : As<ZEMIQPFConditionMgt>(this);
+    if (conditions && conditions->HasRelatedObjectNamed(node)) {
+      return ZEMQPFActivityFlowMgt::MakeControlConnector(side, oResult);
+    }
+    oResult = S_OK;
+    return connector;
   }
 
   /// E_NOTIMPL whatever happens: callers judge by the connector.
@@ -50,17 +57,6 @@ class ZEMQPFPhysicalActivityFlowMgt : public ZEMQPFActivityFlowMgt {
   ZEMSpecObject* ConnectorOfNew(const ZEMUnicodeString& type) const {
     const ZEMSpecObject_var node = ZEMIQPFChildManagement_var(this)->CreateChild(type);
     return node ? node->GetSpecObject(kAssociatedConnector) : nullptr;
-  }
-
-  /// Whether the request is settled, with or without a connector.
-  bool MakesControlThrough(const ZEMUnicodeString& node, ZEMBaseUnknown** oConnector) const {
-    if (!Lacks(node)) return false;
-    static const bool rollback = IsSwitchOn("KRZ_ROLLBACK_IR1192510");
-    if (SUCCEEDED(HandOutAs<ZEMIPcsControlIO>(ConnectorOfNew(node), oConnector)) || rollback)
-      return true;
-    // A child that is merely named like the node has kept it from being made.
-    auto* conditions = As<ZEMIQPFConditionMgt>(this);
-    return !conditions || !conditions->HasRelatedObjectNamed(node);
   }
 
   bool MakesProductThrough(const ZEMUnicodeString& node, const ZEMBaseUnknown_var& item,

@@ -1,9 +1,13 @@
 #include "foundation/ActivityTree.h"
 
+#include <string>
+#include <utility>
+
 #include "foundation/interfaces/ZEMIPcsAbstractActivity.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
 #include "platform/documents/ZEMDocument.h"
 #include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/runtime/Immortal.h"
 #include "platform/runtime/Walk.h"
 
 namespace zenthra {
@@ -26,6 +30,18 @@ bool AnySon(const ZEMSpecObject& activity, Visit visit) {
 const std::vector<ZEMSpecObject*>* SonsOfKind(const ZEMSpecObject& activity,
                                               const ZEMMetaClass& kind) {
   return activity.ListShown(Keys::GetKeyPhysicalActivitySons, &kind);
+}
+
+/// The few types that new connectors and flows are made of, each sought once: a built-in catalog
+/// never closes, and a name that it has once defined keeps its start-up.
+ZEMSpecObject* BuiltInProcessStartUp(std::string_view type) {
+  static Immortal<std::vector<std::pair<std::string, ZEMSpecObject*>>> found;
+  for (const auto& [name, startUp] : *found) {
+    if (name == type) return startUp;
+  }
+  ZEMSpecObject* startUp = FindBuiltInStartUp(kProcessCatalog, type);
+  if (startUp) found->emplace_back(type, startUp);
+  return startUp;
 }
 
 }  // namespace
@@ -128,7 +144,7 @@ ZEMSpecObject& RootOf(ZEMSpecObject& activity) {
 }
 
 ZEMSpecObject_var NewFeatureBeside(const ZEMSpecObject& neighbour, std::string_view type) {
-  return FindBuiltInStartUp(kProcessCatalog, type)->Instanciate({}, neighbour.Container());
+  return BuiltInProcessStartUp(type)->Instanciate({}, neighbour.Container());
 }
 
 }  // namespace zenthra

@@ -21,7 +21,16 @@ bool IsLibrary(std::string_view catalogName) {
   const auto sameLetter = [](char c, char lower) {
     return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == lower;
   };
-  return !std::ranges::search(catalogName, std::string_view(".act"), sameLetter).empty();
+  // Only a dot can begin it.
+  for (std::size_t dot = catalogName.find('.'); dot != std::string_view::npos;
+       dot = catalogName.find('.', dot + 1)) {
+    const std::string_view rest = catalogName.substr(dot + 1, 3);
+    if (rest.size() == 3 && sameLetter(rest[0], 'a') && sameLetter(rest[1], 'c') &&
+        sameLetter(rest[2], 't')) {
+      return true;
+    }
+  }
+  return false;
 }
 
 HRESULT RetrieveMemberSU(ZEMISpecObject_var& oStartUp, const ZEMIContainer* container,
@@ -91,7 +100,9 @@ int ZEMPrivateProcessUtilities::GetFeatLibrary(const ZEMBaseUnknown_var& object,
   if (type == "feat" || type == "ZEMFct") {
     // The file name, as ZEMSplitPath would give it, without building a path for each activity.
     const std::string_view path = document->DisplayName();
-    ioLibraryName = path.substr(path.rfind('/') + 1);
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    // Most often the name given is this one already, and an equal text is not made again.
+    if (ioLibraryName != name) ioLibraryName = name;
   }
   return 0;
 }

@@ -96,6 +96,25 @@ TEST_F(ChildrenTest, ASharedChildIsListedOnceUnderEachFatherAndNeverAboveItself)
   EXPECT_THAT(Children(shared), ElementsAre());
 }
 
+TEST_F(ChildrenTest, AnInsertedTreeHearsOfItsConnectorsDepthFirst) {
+  const auto a = Add("A"), f = Add("F");
+  const auto b = Add("B", a);
+  Add("D", b);
+  Add("C", a);
+  Add("E", f);
+  Link(a, f);
+  std::vector<std::string> told;
+  const ZEMCallback callback =
+      test::Listen(root, [&](const ZEMQPFActivityNotification& notification) {
+        if (notification.GetNotificationKind() != QPFConnectorsModified) return;
+        told.push_back(ZEMIQPFAbstractActivity_var(notification.GetFather())->GetLabel().str());
+      });
+  Tree(f)->AddChild(a);
+  StopListening(root, callback);
+  // The start and stop nodes inside are no activities to be told.
+  EXPECT_THAT(told, ElementsAre("A", "B", "D", "C"));
+}
+
 TEST_F(ChildrenTest, AChildThatAnotherProcessTookInReturnsWhenOnlyItsOwnShowsIt) {
   const ZEMIQPFProcessContainer_var processes = ZEMSpecGetObjectDocument(root)->GetRootContainer();
   const ZEMBaseUnknown_var other = processes->CreateProcess("");
