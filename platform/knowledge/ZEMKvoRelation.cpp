@@ -54,6 +54,23 @@ void ZEMKvoRelation::Add(const ZEMIKvoParm_var& parameter, ZEMIKvoArg::Mode mode
   Feature().AppendAttributeRef(list, StorageOf(parameter));
 }
 
+void ZEMKvoRelation::ReplaceInputs(const ObjectList& inputs) {
+  AttributeRef output;
+  Feature().ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef storage) {
+    if (!output) output = storage;
+  });
+  std::vector<AttributeRef> storages;
+  storages.reserve(inputs.Size());
+  for (const ZEMBaseUnknown_var& input : inputs) {
+    const auto* parameter = As<ZEMIKvoParm>(input);
+    storages.push_back(parameter ? parameter->Storage() : AttributeRef());
+  }
+  // The output arrives first, as it does when it is added again after the lists are cleared.
+  Feature().SetAttributeRefs(Attribute(Kvo().outputs),
+                             std::span<const AttributeRef>(&output, output ? 1 : 0));
+  Feature().SetAttributeRefs(Inputs(), storages);
+}
+
 void ZEMKvoRelation::Replace(const ZEMIKvoParm_var& former, const ZEMIKvoParm_var& replacement) {
   for (const AttributeId list : {Kvo().inputs, Kvo().outputs}) {
     Feature().ReplaceAttributeRef(Attribute(list), StorageOf(former), StorageOf(replacement));
