@@ -100,7 +100,9 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Builds many without activation. Their times are computed last, in one wave with those of
   /// `others`.
   static void BuildTimeRelationsOfAll(const ObjectList& dynamics, const ObjectList& others);
-  /// Announces dynamic activities that are wired already, as BuildTimeRelations does.
+  /// Announces again dynamic activities that BuildTimeRelations built and announced, and that have
+  /// not changed since: their fathers' listeners hear of them once more. Each announces the changes
+  /// of its times already.
   static void Announce(const ObjectList& dynamics);
 
   /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
