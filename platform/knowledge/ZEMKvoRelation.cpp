@@ -1,5 +1,7 @@
 #include "platform/knowledge/ZEMKvoRelation.h"
 
+#include <array>
+
 #include "platform/knowledge/KnowledgeAttributes.h"
 #include "platform/knowledge/Propagation.h"
 #include "platform/runtime/Binding.h"
@@ -59,11 +61,16 @@ void ZEMKvoRelation::ReplaceInputs(const ObjectList& inputs) {
   Feature().ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef storage) {
     if (!output) output = storage;
   });
-  std::vector<AttributeRef> storages;
-  storages.reserve(inputs.Size());
+  // A relation reads a handful of parameters, whose places fit on the stack.
+  constexpr std::size_t kFew = 8;
+  const auto count = static_cast<std::size_t>(inputs.Size());
+  std::array<AttributeRef, kFew> few;
+  std::vector<AttributeRef> many(count > kFew ? count : 0);
+  const std::span<AttributeRef> storages(many.empty() ? few.data() : many.data(), count);
+  auto storage = storages.begin();
   for (const ZEMBaseUnknown_var& input : inputs) {
     const auto* parameter = As<ZEMIKvoParm>(input);
-    storages.push_back(parameter ? parameter->Storage() : AttributeRef());
+    *storage++ = parameter ? parameter->Storage() : AttributeRef();
   }
   // The output arrives first, as it does when it is added again after the lists are cleared.
   Feature().SetAttributeRefs(Attribute(Kvo().outputs),
