@@ -9,11 +9,7 @@ namespace zenthra {
 namespace {
 
 void SetInputs(const ZEMIKvoRelation_var& relation, const ObjectList& inputs) {
-  if (!relation || relation->InParameters() == inputs) return;
-  const ZEMIKvoParm_var output = relation->OutParameters().FirstOrEmpty();
-  relation->ClearParameters();
-  relation->Add(output, ZEMIKvoArg::Out);
-  for (const ZEMBaseUnknown_var& input : inputs) relation->Add(input, ZEMIKvoArg::In);
+  if (relation && relation->InParameters() != inputs) relation->ReplaceInputs(inputs);
 }
 
 }  // namespace

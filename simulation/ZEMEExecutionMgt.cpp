@@ -37,9 +37,10 @@ class ZEMEExecutionMgt : public ZEMIQPFExecutionMgt {
       return result;
     }
     ZEMIQPFExecution_var(container)->SetSimuId(simuId);
-    if (withDescendants) simulation.CreateDescendantDynamicActivities(GetImpl(), context);
+    const HRESULT mirrored =
+        withDescendants ? simulation.CreateDescendantDynamicActivities(GetImpl(), context) : E_FAIL;
     // Only a new execution of the whole process holds nothing but what has been wired just now.
-    if (withDescendants && !context && !unnamed) simulation.NoteWired(heard);
+    if (withDescendants && !context && !unnamed) simulation.NoteWired(heard, mirrored == S_OK);
     simulation.Subscribe();
     return QueryInto(container, oExecution);
   }

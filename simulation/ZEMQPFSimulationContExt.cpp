@@ -131,11 +131,12 @@ HRESULT ZEMQPFSimulationContExt::CreateDescendantDynamicActivities(ZEMBaseUnknow
   ZEM_ASSERT(activity, "iActBU");
   if (Answers<ZEMIQPFDynamicActivity>(activity)) return E_FAIL;
   // An activity with several fathers is listed under each, and mirrored once: a second mirror
-  // would have no children of its own, and yet count for its father.
-  ObjectList descendants = DescendantsOf(activity, context);
-  descendants.RemoveDuplicates();
+  // would have no children of its own, and yet count for its father. Where it is listed again, it
+  // has its mirror already.
+  const ObjectList descendants = DescendantsOf(activity, context);
   ObjectList earlier = DynamicsIn(Container(), activity);
   earlier.AppendAll(DynamicsOfAll(Container(), descendants));
+  earlier.RemoveDuplicates();
   // One that is mirrored in the execution of its own process already, say for another father
   // there, is not mirrored again.
   bool isComplete = false;

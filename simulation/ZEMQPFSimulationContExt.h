@@ -80,9 +80,10 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// to stop listening.
   HRESULT Unsubscribe();
   /// Says that the whole process has just been mirrored and wired here, by work that began when
-  /// ListenersChangeStamp() gave `heard`. Unless a listener has changed a feature since,
-  /// subscribing need not wire the mirrors again, only announce them.
-  void NoteWired(std::uint64_t heard) { _wiredAt = heard; }
+  /// ListenersChangeStamp() gave `heard`; `isComplete` that each of its activities has a mirror.
+  /// Unless a listener has changed a feature since, subscribing need not wire the mirrors again,
+  /// only announce them, and when they are complete it need not look for what lacks one.
+  void NoteWired(std::uint64_t heard, bool isComplete) { _wired = Wired{heard, isComplete}; }
 
  private:
   ZEMIContainer* Container() const { return As<ZEMIContainer>(this); }
@@ -100,7 +101,9 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Builds many without activation. Their times are computed last, in one wave with those of
   /// `others`.
   static void BuildTimeRelationsOfAll(const ObjectList& dynamics, const ObjectList& others);
-  /// Announces dynamic activities that are wired already, as BuildTimeRelations does.
+  /// Announces again dynamic activities that BuildTimeRelations built and announced, and that have
+  /// not changed since: their fathers' listeners hear of them once more. Each announces the changes
+  /// of its times already.
   static void Announce(const ObjectList& dynamics);
 
   /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
@@ -134,8 +137,12 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Those to the other processes that own activities mirrored here, by their roots.
   std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
   bool _isSubscribing = false;
+  struct Wired {
+    std::uint64_t heard = 0;
+    bool isComplete = false;
+  };
   /// What NoteWired was last told, until a subscription has used it.
-  std::optional<std::uint64_t> _wiredAt;
+  std::optional<Wired> _wired;
 };
 
 }  // namespace zenthra

@@ -151,15 +151,22 @@ void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
 }
 
 ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
+  const std::optional<Wired> wired = std::exchange(_wired, std::nullopt);
+  const bool isUntouched = wired && wired->heard == ListenersChangeStamp();
+  // Every activity of an untouched process that was mirrored whole has its mirror, and every
+  // mirror its activity.
+  if (isUntouched && wired->isComplete) {
+    const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
+    Announce(dynamics);
+    return dynamics;
+  }
   const std::uint64_t before = StructureStamp();
   InstantiateMissing(DescendantsOf(root));
   const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
   for (const ZEMBaseUnknown_var& dynamic : dynamics) {
     if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
   }
-  const bool isWired =
-      std::exchange(_wiredAt, std::nullopt) == ListenersChangeStamp() && StructureStamp() == before;
-  if (isWired) {
+  if (isUntouched && StructureStamp() == before) {
     Announce(dynamics);
     return dynamics;
   }

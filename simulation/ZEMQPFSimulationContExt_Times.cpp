@@ -89,14 +89,19 @@ class Relations {
   ZEMIKvoRelation_var _beginRelNP, _beginRel, _ctRel, _ctRelNC, _endRel;
 };
 
+/// Its father's listeners learn of it.
+void TellFather(const TimeRelations& relations) {
+  if (ZEMSpecObject* father = relations.WiredFather()) {
+    NotifyAboutDynamic(QPFDynamicActivityRestored, father);
+  }
+}
+
 /// From now on it announces the changes of its times; and its father's listeners learn of it.
 void Publish(const TimeRelations& relations) {
   const ZEMIKvoParm_var& cycleTime = relations.CycleTime();
   const ZEMIKvoParm_var& beginning = relations.Beginning();
   AnnounceChangesOfTimes(relations.Dynamic(), cycleTime, beginning, relations.End());
-  if (ZEMSpecObject* father = relations.WiredFather()) {
-    NotifyAboutDynamic(QPFDynamicActivityRestored, father);
-  }
+  TellFather(relations);
 }
 
 }  // namespace
@@ -127,7 +132,7 @@ void ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(const ObjectList& dynamics
 }
 
 void ZEMQPFSimulationContExt::Announce(const ObjectList& dynamics) {
-  for (const ZEMBaseUnknown_var& dynamic : dynamics) Publish(TimeRelations(dynamic));
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) TellFather(TimeRelations(dynamic));
 }
 
 void ZEMQPFSimulationContExt::UpdateRelations(ObjectRef dynamic) {

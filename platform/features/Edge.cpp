@@ -10,12 +10,17 @@ namespace zenthra {
 namespace {
 
 constinit CellsOf<Edge> cells;
+constinit CellsOf<EdgeList> lists;
 
 }  // namespace
 
 void* Edge::operator new(std::size_t) { return cells.Take(); }
 
 void Edge::operator delete(void* edge) { cells.Give(edge); }
+
+void* EdgeList::operator new(std::size_t) { return lists.Take(); }
+
+void EdgeList::operator delete(void* list) { lists.Give(list); }
 
 Edge::~Edge() {
   NoteRelease();

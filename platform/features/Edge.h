@@ -70,6 +70,10 @@ class EdgeList {
     while (_first) Take(*_first);
   }
 
+  /// Lists come by the million as well, a relation alone has two: they are cut from blocks too.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* list);
+
   int Size() const { return _size; }
   Edge* First() const { return _first; }
   Edge* Last() const { return _last; }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -199,6 +200,10 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   // Lists of attributes of other features, which is how a relation holds its parameters.
 
   void AppendAttributeRef(Attribute list, AttributeRef element);
+  /// Makes the list hold these, as EmptyList and then AppendAttributeRef of each would: the stamp
+  /// grows as much, and each element arrives at its target last, in order. The list keeps its edges
+  /// for them, so that rewiring makes nothing anew.
+  void SetAttributeRefs(Attribute list, std::span<const AttributeRef> elements);
   void RemoveAttributeRef(Attribute list, AttributeRef element);
   void ReplaceAttributeRef(Attribute list, AttributeRef former, AttributeRef replacement);
 

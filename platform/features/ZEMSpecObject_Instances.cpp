@@ -33,7 +33,10 @@ class FeatureCopier {
     ZEMSpecObject& source = *owning.target;
     const ZEMISpecAttrKey* key = owning.source->GetAttrKey(Attribute(owning.attribute));
     if (!key) return;
-    father.AddAttribute(key->GetName(), key->GetKind(), key->GetType().elementKind);
+    // The father's type has it, as a rule: its name need not be looked up again.
+    if (!father.GetAttrKey(Attribute(owning.attribute))) {
+      father.AddAttribute(key->GetName(), key->GetKind(), key->GetType().elementKind);
+    }
     const ZEMUnicodeString name = source._isBuiltIn ? ZEMUnicodeString() : source._name;
     ZEMSpecObject& instance = Instantiate(source, *source._type, name);
     auto edge = father.NewEdge(owning.attribute, &instance);

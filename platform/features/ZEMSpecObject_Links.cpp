@@ -312,6 +312,29 @@ void ZEMSpecObject::AppendAttributeRef(Attribute list, AttributeRef element) {
   Touch();
 }
 
+void ZEMSpecObject::SetAttributeRefs(Attribute list, std::span<const AttributeRef> elements) {
+  const ZEMISpecAttrKey* key = WritableKey(list);
+  if (!key || key->GetKind() != tk_list) return;
+  const AttributeId id = key->GetId();
+  EdgeList* edges = Held<EdgeList>(LocalValue(id));
+  if (!edges) {
+    Store(id, std::make_unique<EdgeList>());
+    edges = Held<EdgeList>(LocalValue(id));
+  }
+  // The former edges leave their targets before anything arrives, as when the list is emptied.
+  EdgeList former;
+  while (Edge* edge = edges->First()) Disconnect(former.Insert(edges->Take(*edge)));
+  Changed(*key);
+  for (const AttributeRef& element : elements) {
+    if (!IsAlive(element.feature)) continue;
+    auto edge = former.First() ? former.Take(*former.First()) : std::make_unique<Edge>(this, id);
+    edge->targetAttribute = element.attribute;
+    Connect(*edge, *element.feature);
+    edges->Insert(std::move(edge));
+    Touch();
+  }
+}
+
 void ZEMSpecObject::RemoveAttributeRef(Attribute list, AttributeRef element) {
   ReplaceAttributeRef(list, element, {});
 }

@@ -27,6 +27,10 @@ class ZEMIKvoRelation : public ZEMBaseUnknown {
   /// Inputs and outputs alike.
   virtual void ClearParameters() = 0;
   virtual void Add(const ZEMIKvoParm_var& parameter, ZEMIKvoArg::Mode mode) = 0;
+  /// Keeps the first output alone and takes these as the inputs. What it leaves is what
+  /// ClearParameters, then Add of that output and of each input would leave, down to the stamp and
+  /// to the order in which the relation's edges arrive at the parameters' features.
+  virtual void ReplaceInputs(const ObjectList& inputs) = 0;
   /// Every occurrence.
   virtual void Suppress(const ZEMIKvoParm_var& parameter) = 0;
   virtual void Replace(const ZEMIKvoParm_var& former, const ZEMIKvoParm_var& replacement) = 0;
@@ -47,10 +51,10 @@ class ZEMIKvoRelation : public ZEMBaseUnknown {
 };
 
 ZEM_FORWARDER(ZEMIKvoRelation, (Name, 0), (Rename, 1), (Comment, 0), (SetComment, 1), (Family, 0),
-              (UserAccess, 0), (SetUserAccess, 1), (ClearParameters, 0), (Add, 2), (Suppress, 1),
-              (Replace, 2), (Parameters, 0), (OutParameters, 0), (InParameters, 0),
-              (CountInParameters, 0), (Evaluate, 0), (IsUpdated, 0), (SetNotUpdated, 0),
-              (Activate, 0), (Desactivate, 0), (IsActivated, 0));
+              (UserAccess, 0), (SetUserAccess, 1), (ClearParameters, 0), (Add, 2),
+              (ReplaceInputs, 1), (Suppress, 1), (Replace, 2), (Parameters, 0), (OutParameters, 0),
+              (InParameters, 0), (CountInParameters, 0), (Evaluate, 0), (IsUpdated, 0),
+              (SetNotUpdated, 0), (Activate, 0), (Desactivate, 0), (IsActivated, 0));
 
 ZEM_DECLARE_HANDLE(ZEMIKvoRelationExp);
 

@@ -1,5 +1,7 @@
 #include "platform/knowledge/ZEMKvoRelation.h"
 
+#include <array>
+
 #include "platform/knowledge/KnowledgeAttributes.h"
 #include "platform/knowledge/Propagation.h"
 #include "platform/runtime/Binding.h"
@@ -52,6 +54,28 @@ void ZEMKvoRelation::RemoveLink() { Feature().EmptyList(Attribute(Kvo().outputs)
 void ZEMKvoRelation::Add(const ZEMIKvoParm_var& parameter, ZEMIKvoArg::Mode mode) {
   const Attribute list(mode == ZEMIKvoArg::Out ? Kvo().outputs : Kvo().inputs);
   Feature().AppendAttributeRef(list, StorageOf(parameter));
+}
+
+void ZEMKvoRelation::ReplaceInputs(const ObjectList& inputs) {
+  AttributeRef output;
+  Feature().ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef storage) {
+    if (!output) output = storage;
+  });
+  // A relation reads a handful of parameters, whose places fit on the stack.
+  constexpr std::size_t kFew = 8;
+  const auto count = static_cast<std::size_t>(inputs.Size());
+  std::array<AttributeRef, kFew> few;
+  std::vector<AttributeRef> many(count > kFew ? count : 0);
+  const std::span<AttributeRef> storages(many.empty() ? few.data() : many.data(), count);
+  auto storage = storages.begin();
+  for (const ZEMBaseUnknown_var& input : inputs) {
+    const auto* parameter = As<ZEMIKvoParm>(input);
+    *storage++ = parameter ? parameter->Storage() : AttributeRef();
+  }
+  // The output arrives first, as it does when it is added again after the lists are cleared.
+  Feature().SetAttributeRefs(Attribute(Kvo().outputs),
+                             std::span<const AttributeRef>(&output, output ? 1 : 0));
+  Feature().SetAttributeRefs(Inputs(), storages);
 }
 
 void ZEMKvoRelation::Replace(const ZEMIKvoParm_var& former, const ZEMIKvoParm_var& replacement) {

@@ -22,6 +22,7 @@ class ZEM_EXPORT ZEMKvoRelation : public ZEMKvoInstanceAdapter {
 
   void ClearParameters();
   void Add(const ZEMIKvoParm_var& parameter, ZEMIKvoArg::Mode mode);
+  void ReplaceInputs(const ObjectList& inputs);
   void Suppress(const ZEMIKvoParm_var& parameter) { Replace(parameter, nullptr); }
   void Replace(const ZEMIKvoParm_var& former, const ZEMIKvoParm_var& replacement);
   ObjectList Parameters();

@@ -498,6 +498,25 @@ TEST_F(Times, AFlowThatAListenerLinksWhileTheExecutionIsBuiltIsFollowed) {
   EXPECT_EQ(CycleTime(root), 7);
 }
 
+TEST_F(Times, AnActivityThatAListenerAddsWhileTheExecutionIsBuiltIsMirrored) {
+  a = Add("A", 3);
+  Node added;
+  bool adding = false;
+  // Times are first told once every activity has been wired, and before the execution follows.
+  Listen(
+      root,
+      [&](const ZEMQPFActivityNotification& notification) {
+        if (notification.GetNotificationKind() == QPFEvent21 && !std::exchange(adding, true)) {
+          added = Add("Late", 5);
+        }
+      },
+      root);
+  Execute();
+  ASSERT_TRUE(added);
+  EXPECT_EQ(Dynamics(added).Size(), 1);
+  EXPECT_EQ(CycleTime(root), 5);
+}
+
 TEST_F(Times, EachMirrorIsAnnouncedOnceMoreWhenTheExecutionSubscribes) {
   a = Add("A", 3), b = Add("B", 4);
   Add("X", 2, a);

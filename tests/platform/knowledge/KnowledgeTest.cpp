@@ -211,6 +211,49 @@ TEST_F(Knowledge, OnlyActiveRelationsFollowAndARefusedEditChangesNothing) {
   EXPECT_EQ(output->AsReal(), 25);
 }
 
+TEST_F(Knowledge, ReplacingTheInputsLeavesWhatClearingAndAddingThemAgainWould) {
+  // What a file keeps of it: the relation's stamp, and for each feature the order in which the
+  // relations came to read or write its attributes.
+  const auto rewired = [](bool replacing) {
+    const Store store;
+    const ZEMIKvoParmFactory_var factory = store.container;
+    const auto times = store.Add("times");
+    std::vector<ZEMIKvoParm_var> parameters;
+    for (const char* name : {"Begin", "Cycle", "End"}) {
+      times->SetDouble(times->AddAttribute(name, tk_double), 1.0);
+      parameters.push_back(ZEMKvo_GetParm(*times, Attribute(name)));
+    }
+    const auto& [begin, cycle, end] = std::tie(parameters[0], parameters[1], parameters[2]);
+    const auto other = factory->CreateReal("other", 2.0);
+    const auto sum = factory->CreateFormula("sum", {}, {}, end, {begin, cycle}, "a1 + a2", nullptr);
+    factory->CreateFormula("reader", {}, {}, factory->CreateReal("read", 0.0), {end, other},
+                           "a1 + a2", nullptr);
+    const ObjectList inputs{cycle, nullptr, other, begin};
+    if (replacing) {
+      sum->ReplaceInputs(inputs);
+    } else {
+      const ZEMIKvoParm_var output = sum->OutParameters().FirstOrEmpty();
+      sum->ClearParameters();
+      sum->Add(output, ZEMIKvoArg::Out);
+      for (const ZEMBaseUnknown_var& input : inputs) sum->Add(input, ZEMIKvoArg::In);
+    }
+    EXPECT_FALSE(sum->IsUpdated());
+    std::vector<std::string> kept;
+    for (const ZEMIKvoParm_var& parameter : Answering<ZEMIKvoParm>(sum->Parameters())) {
+      kept.push_back(parameter->Name().str());
+    }
+    kept.push_back(std::to_string(FeatureOf(sum).GetTimeStamp()));
+    for (const ZEMSpecObject* target : {times.get(), &FeatureOf(other)}) {
+      target->ForEachIncoming([&](const Edge& edge) {
+        kept.push_back(edge.source->GetName().str() + "." + AttributeName(edge.attribute).str() +
+                       " > " + AttributeName(edge.targetAttribute).str());
+      });
+    }
+    return kept;
+  };
+  EXPECT_EQ(rewired(true), rewired(false));
+}
+
 TEST_F(Knowledge, ALongChainSettles) {
   const auto first = Real();
   ZEMIKvoParm_var last = first;
