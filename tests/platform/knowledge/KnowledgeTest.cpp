@@ -231,6 +231,31 @@ TEST_F(Knowledge, AWaveEvaluatesEachRelationOnceAndStopsAtUnchangedValues) {
   EXPECT_EQ(CountingSum::evaluations, 0);
 }
 
+TEST_F(Knowledge, AWriteIsAChangeOnlyWhenWhatTheAttributeReadsAsChanges) {
+  const auto reference = store.Add();
+  reference->SetInteger(kSize, 3);
+  const ZEMSpecObject_var feature = reference->Instanciate({}, store.container);
+  CountedSum({ZEMKvo_GetParm(*feature, kSize)});
+  const struct {
+    const char* write;
+    std::function<void()> run;
+    int evaluations;
+  } kWrites[] = {
+      {"the inherited value", [&] { feature->SetInteger(kSize, 3); }, 0},
+      {"the same value again", [&] { feature->SetInteger(kSize, 3); }, 0},
+      {"the same number as a real", [&] { feature->SetDouble(kSize, 3.0); }, 1},
+      {"a text", [&] { feature->SetString(kSize, "3"); }, 1},
+      {"the same text", [&] { feature->SetString(kSize, "3"); }, 0},
+      {"nothing, over a text", [&] { feature->SetScalar(kSize, {}); }, 1},
+      {"a value other than the inherited one", [&] { feature->SetInteger(kSize, 4); }, 1},
+  };
+  for (const auto& [write, run, evaluations] : kWrites) {
+    CountingSum::evaluations = 0;
+    run();
+    EXPECT_EQ(CountingSum::evaluations, evaluations) << write;
+  }
+}
+
 TEST_F(Knowledge, ARelationThatComesToReadAValueWhileAWaveRunsFollowsWhatTheWaveChanges) {
   const auto x = Real(1.0);
   const auto a = CountedSum({x});
