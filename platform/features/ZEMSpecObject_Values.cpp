@@ -192,22 +192,24 @@ void ZEMSpecObject::SetScalar(Attribute attribute, Scalar value) {
   // The slot is sought once, both to compare and to write: a feature's slots lie apart from it.
   auto* const local = const_cast<Value*>(LocalValue(id));
   const bool differs = _isWatched && !HoldsScalar(local ? local : InheritedValue(id), value);
-  if (std::holds_alternative<std::monostate>(value)) {
-    Erase(id);
+  // A value that replaces one of its kind is written in place.
+  const auto put = [&]<class T>(T&& stored) {
+    if (auto* same = std::get_if<std::remove_reference_t<T>>(local)) {
+      *same = std::forward<T>(stored);
+    } else if (local) {
+      *local = std::forward<T>(stored);
+    } else {
+      AddSlot(id, std::forward<T>(stored));
+    }
+  };
+  if (auto* real = std::get_if<double>(&value)) {
+    put(*real);
+  } else if (auto* integer = std::get_if<int>(&value)) {
+    put(*integer);
+  } else if (auto* text = std::get_if<ZEMUnicodeString>(&value)) {
+    put(std::move(*text));
   } else {
-    Value stored;
-    if (const auto* real = std::get_if<double>(&value)) {
-      stored = *real;
-    } else if (const auto* integer = std::get_if<int>(&value)) {
-      stored = *integer;
-    } else {
-      stored = std::move(std::get<ZEMUnicodeString>(value));
-    }
-    if (local) {
-      *local = std::move(stored);
-    } else {
-      AddSlot(id, std::move(stored));
-    }
+    Erase(id);
   }
   Changed(*key);
   if (differs) TellWatcher(id);
