@@ -317,7 +317,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   const ZEMISpecAttrKey* WritableKey(Attribute attribute) const;
   void Store(AttributeId id, Value value);
   /// Stores a value that the feature does not hold yet.
-  void AddSlot(AttributeId id, Value value);
+  void AddSlot(AttributeId id, Value&& value);
   void Erase(AttributeId id);
   void Changed(const ZEMISpecAttrKey& key);
   /// Records a change of the feature itself.

@@ -115,7 +115,7 @@ void ZEMSpecObject::Store(AttributeId id, Value value) {
   AddSlot(id, std::move(value));
 }
 
-void ZEMSpecObject::AddSlot(AttributeId id, Value value) {
+void ZEMSpecObject::AddSlot(AttributeId id, Value&& value) {
   // Most features hold a handful of values, and there are millions of them.
   if (_slots.size() == _slots.capacity()) _slots.reserve(_slots.size() + 2);
   _slots.push_back({id, std::move(value)});
@@ -199,7 +199,7 @@ void ZEMSpecObject::SetScalar(Attribute attribute, Scalar value) {
     } else if (local) {
       *local = std::forward<T>(stored);
     } else {
-      AddSlot(id, std::forward<T>(stored));
+      AddSlot(id, Value(std::forward<T>(stored)));
     }
   };
   if (auto* real = std::get_if<double>(&value)) {
