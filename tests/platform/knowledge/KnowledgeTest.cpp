@@ -121,6 +121,18 @@ TEST(Expression, ParsedOnceGivesEachSetOfInputsItsOwnValue) {
   EXPECT_EQ(CompiledExpression::Cached("a1 +"), nullptr);
 }
 
+TEST(Expression, ABodyFoundLastIsParsedAgainOnceTheCacheHasBeenEmptied) {
+  // Bodies enough to empty the cache several times, each after one that it knows already.
+  const ZEMSpecObject::Scalar one[] = {1.0};
+  const ZEMUnicodeString known("a1 + 2");
+  for (int i = 0; i < 5000; ++i) {
+    const CompiledExpression* compiled = CompiledExpression::Cached(known);
+    ASSERT_NE(compiled, nullptr);
+    ASSERT_EQ(compiled->Evaluate(one), ExpressionValue(3.0)) << i;
+    ASSERT_NE(CompiledExpression::Cached("a1 + " + std::to_string(i + 10)), nullptr);
+  }
+}
+
 TEST_F(Knowledge, AParameterTakesOnlyWhatFitsItsType) {
   const auto integer = factory->CreateInteger("n", 1);
   EXPECT_TRUE(integer->Valuate(ZEMUnicodeString("12")));
