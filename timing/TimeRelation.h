@@ -10,9 +10,9 @@ namespace zenthra {
 class TimeRelation : public ZEMKvoRelation {
  protected:
   /// Writes the output. False when the relation has none.
-  bool Conclude(double time) {
-    if (!ValuateOutput(time)) return false;
-    ZEMKvoRelation::Evaluate();
+  static bool Conclude(ZEMSpecObject& relation, double time) {
+    if (!ValuateOutput(relation, time)) return false;
+    NoteUpdated(relation);
     return true;
   }
 

@@ -14,7 +14,8 @@ class ZEMQPFBeginRelation : public TimeRelation {
  public:
   bool Evaluate() override {
     if (IsExpired()) return false;
-    ZEMSpecObject* owner = Feature().Father();
+    ZEMSpecObject& relation = Feature();
+    ZEMSpecObject* owner = relation.Father();
     ZEM_ASSERT(owner, "NULL!=Act");
     auto* dynamic = As<ZEMIQPFDynamicActivity>(owner);
     ZEM_ASSERT(dynamic, "NULL_var!=DynAct");
@@ -25,13 +26,13 @@ class ZEMQPFBeginRelation : public TimeRelation {
     const AttributeId specified = Keys::GetKeyActivitynewSpecifiedBeginning(owner)->GetId();
     AttributeRef offset;
     double latest = 0.0;
-    ForEachInput([&](AttributeRef input) {
+    ForEachInput(relation, [&](AttributeRef input) {
       if (!offset && (input.attribute == specified || activity == HolderOfLiteral(input))) {
         offset = input;
       }
       if (input != offset) latest = Latest(latest, RealAt(input));
     });
-    return Conclude(offset ? latest + RealAt(offset) : latest);
+    return Conclude(relation, offset ? latest + RealAt(offset) : latest);
   }
 };
 
@@ -47,7 +48,7 @@ class ZEMQPFBeginRelationNP : public TimeRelation {
     inputs.RemoveDuplicates();
     double sum = 0.0;
     for (const ZEMIKvoParm_var& input : Answering<ZEMIKvoParm>(inputs)) sum += input->AsReal();
-    return Conclude(sum);
+    return Conclude(Feature(), sum);
   }
 };
 

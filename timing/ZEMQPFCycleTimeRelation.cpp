@@ -12,13 +12,14 @@ class ZEMQPFCycleTimeRelation : public TimeRelation {
 
  public:
   bool Evaluate() override {
+    ZEMSpecObject& relation = Feature();
     AttributeRef beginning;
     double latest = 0.0;
-    ForEachInput([&](AttributeRef input) {
+    ForEachInput(relation, [&](AttributeRef input) {
       if (!beginning && IsBeginning(input)) beginning = input;
       latest = Latest(latest, RealAt(input));
     });
-    return Conclude(beginning ? latest - RealAt(beginning) : latest);
+    return Conclude(relation, beginning ? latest - RealAt(beginning) : latest);
   }
 
  private:

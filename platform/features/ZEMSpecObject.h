@@ -313,10 +313,16 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   /// Where missing values come from: the reference or, when that is lost, the built-in start-up.
   const ZEMSpecObject* Donor() const;
   const Value* FindValue(AttributeId id) const;
+  /// What the feature would show without a value of its own.
+  const Value* InheritedValue(AttributeId id) const;
+  /// Whether `held` reads as `scalar`, as GetScalar would give it.
+  static bool HoldsScalar(const Value* held, const Scalar& scalar);
   const Value* FollowBindings(AttributeId id) const;
   const EdgeList* FindList(AttributeId id) const { return Held<EdgeList>(FindValue(id)); }
   const ZEMISpecAttrKey* WritableKey(Attribute attribute) const;
   void Store(AttributeId id, Value value);
+  /// Stores a value that the feature does not hold yet.
+  void AddSlot(AttributeId id, Value&& value);
   void Erase(AttributeId id);
   void Changed(const ZEMISpecAttrKey& key);
   /// Records a change of the feature itself.

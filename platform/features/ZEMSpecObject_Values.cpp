@@ -67,6 +67,10 @@ std::vector<const ZEMISpecAttrKey*> ZEMSpecObject::ListAddedAttributes() const {
 
 const ZEMSpecObject::Value* ZEMSpecObject::FindValue(AttributeId id) const {
   if (const Value* local = LocalValue(id)) return local;
+  return InheritedValue(id);
+}
+
+const ZEMSpecObject::Value* ZEMSpecObject::InheritedValue(AttributeId id) const {
   for (const ZEMSpecObject* level = Donor(); level; level = level->Donor()) {
     if (const Value* inherited = level->LocalValue(id)) {
       const ZEMISpecAttrKey* key = level->GetAttrKey(Attribute(id));
@@ -108,6 +112,10 @@ void ZEMSpecObject::Store(AttributeId id, Value value) {
     *const_cast<Value*>(local) = std::move(value);
     return;
   }
+  AddSlot(id, std::move(value));
+}
+
+void ZEMSpecObject::AddSlot(AttributeId id, Value&& value) {
   // Most features hold a handful of values, and there are millions of them.
   if (_slots.size() == _slots.capacity()) _slots.reserve(_slots.size() + 2);
   _slots.push_back({id, std::move(value)});
@@ -152,6 +160,23 @@ void ZEMSpecObject::Unset(Attribute attribute) {
   if (former != GetScalar(key)) TellWatcher(key->GetId());
 }
 
+bool ZEMSpecObject::HoldsScalar(const Value* held, const Scalar& scalar) {
+  if (const auto* real = std::get_if<double>(&scalar)) {
+    const auto* same = std::get_if<double>(held);
+    return same && *same == *real;
+  }
+  if (const auto* integer = std::get_if<int>(&scalar)) {
+    const auto* same = std::get_if<int>(held);
+    return same && *same == *integer;
+  }
+  if (const auto* text = std::get_if<ZEMUnicodeString>(&scalar)) {
+    const auto* same = std::get_if<ZEMUnicodeString>(held);
+    return same && *same == *text;
+  }
+  return !std::get_if<double>(held) && !std::get_if<int>(held) &&
+         !std::get_if<ZEMUnicodeString>(held);
+}
+
 ZEMSpecObject::Scalar ZEMSpecObject::GetScalar(Attribute attribute) const {
   const Value* value = FindValue(attribute.IdOn(this));
   if (const auto* real = std::get_if<double>(value)) return *real;
@@ -164,13 +189,25 @@ void ZEMSpecObject::SetScalar(Attribute attribute, Scalar value) {
   const ZEMISpecAttrKey* key = WritableKey(attribute);
   if (!key || key->GetKind() == tk_list || key->GetType().Owns()) return;
   const AttributeId id = key->GetId();
-  const bool differs = _isWatched && GetScalar(key) != value;
-  if (const auto* real = std::get_if<double>(&value)) {
-    Store(id, *real);
-  } else if (const auto* integer = std::get_if<int>(&value)) {
-    Store(id, *integer);
+  // The slot is sought once, both to compare and to write: a feature's slots lie apart from it.
+  auto* const local = const_cast<Value*>(LocalValue(id));
+  const bool differs = _isWatched && !HoldsScalar(local ? local : InheritedValue(id), value);
+  // A value that replaces one of its kind is written in place.
+  const auto put = [&]<class T>(T&& stored) {
+    if (auto* same = std::get_if<std::remove_reference_t<T>>(local)) {
+      *same = std::forward<T>(stored);
+    } else if (local) {
+      *local = std::forward<T>(stored);
+    } else {
+      AddSlot(id, Value(std::forward<T>(stored)));
+    }
+  };
+  if (auto* real = std::get_if<double>(&value)) {
+    put(*real);
+  } else if (auto* integer = std::get_if<int>(&value)) {
+    put(*integer);
   } else if (auto* text = std::get_if<ZEMUnicodeString>(&value)) {
-    Store(id, std::move(*text));
+    put(std::move(*text));
   } else {
     Erase(id);
   }

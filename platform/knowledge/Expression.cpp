@@ -235,18 +235,36 @@ std::optional<CompiledExpression> CompiledExpression::Compile(std::string_view b
   return ExpressionCompiler(body).Run();
 }
 
-const CompiledExpression* CompiledExpression::Cached(std::string_view body) {
+const CompiledExpression* CompiledExpression::Cached(const ZEMUnicodeString& body) {
   // Bodies come from users as well, so the cache is emptied rather than let grow without bound.
   constexpr std::size_t kMaxBodies = 1024;
   using Cache =
       std::unordered_map<std::string, std::optional<CompiledExpression>, BodyHash, std::equal_to<>>;
+  // The bodies found last, with what the cache holds for them. The relations of a model share the
+  // texts of their few bodies, and a text that is one of these is known without hashing it.
+  struct Found {
+    ZEMUnicodeString body;
+    const std::optional<CompiledExpression>* compiled = nullptr;
+  };
   static Immortal<Cache> cache;
-  auto found = cache->find(body);
-  if (found == cache->end()) {
-    if (cache->size() >= kMaxBodies) cache->clear();
-    found = cache->emplace(body, Compile(body)).first;
+  static Immortal<std::array<Found, 4>> recent;
+  static std::size_t next = 0;
+  const auto result = [](const std::optional<CompiledExpression>& compiled) {
+    return compiled ? &*compiled : nullptr;
+  };
+  for (const Found& each : *recent) {
+    if (each.compiled && each.body == body) return result(*each.compiled);
   }
-  return found->second ? &*found->second : nullptr;
+  auto found = cache->find(body.view());
+  if (found == cache->end()) {
+    if (cache->size() >= kMaxBodies) {
+      cache->clear();
+      recent->fill({});
+    }
+    found = cache->emplace(body.view(), Compile(body)).first;
+  }
+  (*recent)[next++ % recent->size()] = {body, &found->second};
+  return result(found->second);
 }
 
 std::optional<ExpressionValue> CompiledExpression::Evaluate(

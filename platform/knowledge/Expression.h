@@ -24,7 +24,7 @@ class ZEM_EXPORT CompiledExpression {
 
   /// The compiled form of `body`, or null when it does not parse. Relations share a few bodies,
   /// which are kept once parsed. Valid until the next call.
-  static const CompiledExpression* Cached(std::string_view body);
+  static const CompiledExpression* Cached(const ZEMUnicodeString& body);
 
   /// None when the body names an input that is not there, or mixes types. Every branch is checked,
   /// so whether a body is valid depends on the types of the inputs and not on their values.

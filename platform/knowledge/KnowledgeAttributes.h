@@ -7,6 +7,9 @@
 namespace zenthra {
 
 struct KnowledgeAttributes {
+  /// Out of line, so that Kvo(), which the engine asks at every step, stays short enough to inline.
+  KnowledgeAttributes();
+
   AttributeId value = InternAttribute("Value");
   AttributeId enumeration = InternAttribute("Enumeration");
   AttributeId values = InternAttribute("Values");

@@ -18,6 +18,8 @@
 
 namespace zenthra {
 
+KnowledgeAttributes::KnowledgeAttributes() = default;
+
 class ZEMKvoLiteral : public ZEMIKvoParm {
   ZEM_COMPONENT(ZEMKvoLiteral);
 

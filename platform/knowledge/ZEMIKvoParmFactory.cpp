@@ -83,22 +83,25 @@ class ZEMKvoExpression : public ZEMKvoRelation {
   }
 
   bool Evaluate() override {
-    const InputValues values = Values();
-    const ZEMUnicodeString body = Body();
+    ZEMSpecObject& relation = Feature();
+    const InputValues values = Values(relation);
+    const ZEMUnicodeString body = relation.GetString(Attribute(Kvo().body));
     const CompiledExpression* compiled = body.empty() ? nullptr : CompiledExpression::Cached(body);
     if (!body.empty() && !compiled) return false;
     const auto value = compiled ? compiled->Evaluate(values) : ExpressionValue(true);
     if (!value) return false;
-    ZEMKvoRelation::Evaluate();
-    if (const auto* real = std::get_if<double>(&*value)) return ValuateOutput(*real);
-    if (const auto* text = std::get_if<ZEMUnicodeString>(&*value)) return ValuateOutput(*text);
+    NoteUpdated(relation);
+    if (const auto* real = std::get_if<double>(&*value)) return ValuateOutput(relation, *real);
+    if (const auto* text = std::get_if<ZEMUnicodeString>(&*value)) {
+      return ValuateOutput(relation, *text);
+    }
     return std::get<bool>(*value);
   }
 
  private:
-  InputValues Values() const {
+  static InputValues Values(const ZEMSpecObject& relation) {
     InputValues values;
-    ForEachInput([&](AttributeRef input) {
+    ForEachInput(relation, [&](AttributeRef input) {
       values.Add(input.feature->GetScalar(Attribute(input.attribute)));
     });
     return values;

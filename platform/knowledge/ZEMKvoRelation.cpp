@@ -95,13 +95,13 @@ ObjectList ZEMKvoRelation::OutParameters() { return ParametersIn(Feature(), Kvo(
 ObjectList ZEMKvoRelation::InParameters() { return ParametersIn(Feature(), Kvo().inputs); }
 
 bool ZEMKvoRelation::Evaluate() {
-  Feature().SetUpToDate(true);
+  NoteUpdated(Feature());
   return true;
 }
 
-bool ZEMKvoRelation::ValuateOutput(const ZEMIKvoParm::Value& value) {
+bool ZEMKvoRelation::ValuateOutput(const ZEMSpecObject& relation, const ZEMIKvoParm::Value& value) {
   AttributeRef output;
-  Feature().ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef storage) {
+  relation.ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef storage) {
     if (!output) output = storage;
   });
   return ValuateAt(output, value);

@@ -51,11 +51,22 @@ class ZEM_EXPORT ZEMKvoRelation : public ZEMKvoInstanceAdapter {
   /// Reads the inputs without making parameter objects for them.
   template <class Visit>
   void ForEachInput(Visit visit) const {
-    Feature().ForEachAttributeRef(Inputs(), visit);
+    ForEachInput(Feature(), visit);
   }
 
   /// Writes the first output. False when there is none, or the value does not fit it.
-  bool ValuateOutput(const ZEMIKvoParm::Value& value);
+  bool ValuateOutput(const ZEMIKvoParm::Value& value) { return ValuateOutput(Feature(), value); }
+
+  // The same for an evaluation that has found its feature already: finding it asks the object for
+  // an interface, which an evaluation that runs by the hundred thousand should do once.
+
+  template <class Visit>
+  static void ForEachInput(const ZEMSpecObject& relation, Visit visit) {
+    relation.ForEachAttributeRef(Inputs(), visit);
+  }
+  static bool ValuateOutput(const ZEMSpecObject& relation, const ZEMIKvoParm::Value& value);
+  /// What the base's evaluation does.
+  static void NoteUpdated(ZEMSpecObject& relation) { relation.SetUpToDate(true); }
 
  private:
   static Attribute Inputs();

@@ -121,6 +121,18 @@ TEST(Expression, ParsedOnceGivesEachSetOfInputsItsOwnValue) {
   EXPECT_EQ(CompiledExpression::Cached("a1 +"), nullptr);
 }
 
+TEST(Expression, ABodyFoundLastIsParsedAgainOnceTheCacheHasBeenEmptied) {
+  // Bodies enough to empty the cache several times, each after one that it knows already.
+  const ZEMSpecObject::Scalar one[] = {1.0};
+  const ZEMUnicodeString known("a1 + 2");
+  for (int i = 0; i < 5000; ++i) {
+    const CompiledExpression* compiled = CompiledExpression::Cached(known);
+    ASSERT_NE(compiled, nullptr);
+    ASSERT_EQ(compiled->Evaluate(one), ExpressionValue(3.0)) << i;
+    ASSERT_NE(CompiledExpression::Cached("a1 + " + std::to_string(i + 10)), nullptr);
+  }
+}
+
 TEST_F(Knowledge, AParameterTakesOnlyWhatFitsItsType) {
   const auto integer = factory->CreateInteger("n", 1);
   EXPECT_TRUE(integer->Valuate(ZEMUnicodeString("12")));
@@ -272,6 +284,31 @@ TEST_F(Knowledge, AWaveEvaluatesEachRelationOnceAndStopsAtUnchangedValues) {
   EXPECT_EQ(std::exchange(CountingSum::evaluations, 0), 3000);
   input->Valuate(2.0);
   EXPECT_EQ(CountingSum::evaluations, 0);
+}
+
+TEST_F(Knowledge, AWriteIsAChangeOnlyWhenWhatTheAttributeReadsAsChanges) {
+  const auto reference = store.Add();
+  reference->SetInteger(kSize, 3);
+  const ZEMSpecObject_var feature = reference->Instanciate({}, store.container);
+  CountedSum({ZEMKvo_GetParm(*feature, kSize)});
+  const struct {
+    const char* write;
+    std::function<void()> run;
+    int evaluations;
+  } kWrites[] = {
+      {"the inherited value", [&] { feature->SetInteger(kSize, 3); }, 0},
+      {"the same value again", [&] { feature->SetInteger(kSize, 3); }, 0},
+      {"the same number as a real", [&] { feature->SetDouble(kSize, 3.0); }, 1},
+      {"a text", [&] { feature->SetString(kSize, "3"); }, 1},
+      {"the same text", [&] { feature->SetString(kSize, "3"); }, 0},
+      {"nothing, over a text", [&] { feature->SetScalar(kSize, {}); }, 1},
+      {"a value other than the inherited one", [&] { feature->SetInteger(kSize, 4); }, 1},
+  };
+  for (const auto& [write, run, evaluations] : kWrites) {
+    CountingSum::evaluations = 0;
+    run();
+    EXPECT_EQ(CountingSum::evaluations, evaluations) << write;
+  }
 }
 
 TEST_F(Knowledge, ARelationThatComesToReadAValueWhileAWaveRunsFollowsWhatTheWaveChanges) {
