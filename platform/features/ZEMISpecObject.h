@@ -19,6 +19,8 @@ class ZEMISpecObject : public ZEMBaseUnknown {
   ZEM_INTERFACE(ZEMISpecObject, ZEMBaseUnknown);
 
  public:
+  /// Once the feature's own destructor is done, the object answers no more as a feature.
+  ~ZEMISpecObject() override { SetClassMark(0); }
   virtual ZEMUnicodeString GetName() = 0;
   virtual ZEMUnicodeString GetDisplayName() = 0;
   virtual void SetDisplayName(const ZEMUnicodeString& name) = 0;

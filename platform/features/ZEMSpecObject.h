@@ -38,6 +38,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   ZEM_LATE_TYPED_COMPONENT(ZEMSpecObject);
 
  public:
+  /// Asked for at nearly every call, so a feature marks itself as one.
+  static constexpr std::uint8_t kClassMark = 1;
   ~ZEMSpecObject() override;
   /// Features come by the million: they are cut from blocks of their own, without a header each.
   static void* operator new(std::size_t size);
@@ -295,7 +297,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   };
   static const Reserved& ReservedIds();
 
-  explicit ZEMSpecObject(const FeatureType& type) : _type(&type) {}
+  explicit ZEMSpecObject(const FeatureType& type) : _type(&type) { SetClassMark(kClassMark); }
 
   const Value* LocalValue(AttributeId id) const {
     for (const Slot& slot : _slots) {

@@ -147,7 +147,14 @@ class ObjectRef {
 template <class T>
 T* As(ObjectRef object) {
   static_assert(std::is_same_v<typename T::ThisClass, T>, "T needs a metaclass of its own");
-  return object ? static_cast<T*>(object.get()->FindFace(T::MetaObject())) : nullptr;
+  if constexpr (requires { T::kClassMark; }) {
+    // A final class whose instances alone are of its kind marks them.
+    return object && object.get()->GetClassMark() == T::kClassMark
+               ? static_cast<T*>(object.get()->GetImpl())
+               : nullptr;
+  } else {
+    return object ? static_cast<T*>(object.get()->FindFace(T::MetaObject())) : nullptr;
+  }
 }
 
 template <class T>

@@ -64,6 +64,10 @@ class ZEM_EXPORT ZEMBaseUnknown {
 
   bool IsEqual(const ZEMBaseUnknown* other) const { return other && other->_object == _object; }
 
+  /// The mark of the object's final class, when that class answers queries for itself without the
+  /// dictionary; otherwise 0. See As.
+  std::uint8_t GetClassMark() const { return _object->_classMark; }
+
   /// The object's face for an interface, without a reference, or null. Given the metaclass of a
   /// component class, the object itself when it is an instance. Handles are the usual way to ask.
   ZEMBaseUnknown* FindFace(const ZEMMetaClass* interface) const;
@@ -95,6 +99,8 @@ class ZEM_EXPORT ZEMBaseUnknown {
  protected:
   /// Says that this object carries a type without being an instance of the classes in its chain.
   void MarkAsBare() { _bare = true; }
+  /// Set by a final class for the length of its own life, so that a query for it is a comparison.
+  void SetClassMark(std::uint8_t mark) { _classMark = mark; }
 
  private:
   friend class Dictionary;
@@ -118,6 +124,7 @@ class ZEM_EXPORT ZEMBaseUnknown {
   std::uint32_t _references = 1;
   bool _expired = false;
   bool _bare = false;
+  std::uint8_t _classMark = 0;
 };
 
 using IUnknown = ZEMBaseUnknown;
