@@ -15,9 +15,16 @@ namespace zenthra {
 class FaceTable {
  public:
   ZEMBaseUnknown* Find(FaceKey key) {
+    FaceKey position = 0;
+    return Find(key, position);
+  }
+
+  /// The same, looking first at `ioPosition`, which becomes where the face is.
+  ZEMBaseUnknown* Find(FaceKey key, FaceKey& ioPosition) {
     const FaceKey* keys = Keys();
-    for (std::size_t i = 0; i < _size; ++i) {
-      if (keys[i] == key) return Faces()[i];
+    if (ioPosition < _size && keys[ioPosition] == key) return Faces()[ioPosition];
+    for (FaceKey i = 0; i < _size; ++i) {
+      if (keys[i] == key) return Faces()[ioPosition = i];
     }
     return nullptr;
   }

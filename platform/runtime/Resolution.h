@@ -13,6 +13,9 @@ namespace zenthra {
 struct Resolution {
   const Binding* binding = nullptr;  ///< Null when the type does not answer.
   bool isKindOf = false;             ///< For a class: whether the type is a kind of it.
+  /// Where the face of the binding was last found in the face table of an object of the type.
+  /// Objects of one type tend to make their faces in one order; the key there is always checked.
+  mutable FaceKey position = 0;
   std::vector<Predicate> conditions;
   /// What answers instead when a conditional entry for a derived interface refuses.
   std::unique_ptr<Resolution> fallback;

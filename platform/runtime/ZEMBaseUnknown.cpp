@@ -37,18 +37,21 @@ ZEMMetaClass* ZEMBaseUnknown::GetMetaObject() const { return MetaObject(); }
 ZEMBaseUnknown* ZEMBaseUnknown::GetImplementer() const { return const_cast<ZEMBaseUnknown*>(this); }
 
 bool ZEMBaseUnknown::IsInstanceOf(const ZEMMetaClass* meta) const {
-  if (!_bare && Dictionary::Resolve(GetMetaObject(), meta).isKindOf) return true;
-  return meta == MetaObject();
+  return IsInstance(Dictionary::Resolve(GetMetaObject(), meta), meta);
+}
+
+bool ZEMBaseUnknown::IsInstance(const Resolution& resolution, const ZEMMetaClass* meta) const {
+  return (!_bare && resolution.isKindOf) || meta == MetaObject();
 }
 
 ZEMBaseUnknown* ZEMBaseUnknown::FindFace(const ZEMMetaClass* interface) const {
   ZEMBaseUnknown* const object = _object;
   if (!interface) return nullptr;
-  if (interface->GetTypeOfClass() != ENUMTypeOfClass::Interface) {
-    return object->IsInstanceOf(interface) ? object : nullptr;
-  }
   const Resolution& resolution = Dictionary::Resolve(object->GetMetaObject(), interface);
-  return resolution.conditions.empty() ? object->FaceFor(resolution.binding)
+  if (interface->GetTypeOfClass() != ENUMTypeOfClass::Interface) {
+    return object->IsInstance(resolution, interface) ? object : nullptr;
+  }
+  return resolution.conditions.empty() ? object->FaceFor(resolution)
                                        : object->FindConditionalFace(resolution);
 }
 
@@ -60,13 +63,16 @@ ZEMBaseUnknown* ZEMBaseUnknown::FindConditionalFace(const Resolution& first) {
     resolution = resolution->fallback.get();
     if (!resolution) return nullptr;
   }
-  return FaceFor(resolution->binding);
+  return FaceFor(*resolution);
 }
 
-ZEMBaseUnknown* ZEMBaseUnknown::FaceFor(const Binding* binding) {
+ZEMBaseUnknown* ZEMBaseUnknown::FaceFor(const Resolution& resolution) {
+  const Binding* const binding = resolution.binding;
   if (!binding) return nullptr;
   if (binding->key == 0) return _bare ? nullptr : this;
-  if (ZEMBaseUnknown* face = KeptFace(binding->key)) return face;
+  if (_faces) {
+    if (ZEMBaseUnknown* face = _faces->Find(binding->key, resolution.position)) return face;
+  }
   return binding->factory(this, nullptr);
 }
 

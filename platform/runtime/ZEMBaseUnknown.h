@@ -19,6 +19,7 @@
 namespace zenthra {
 
 class FaceTable;
+struct Resolution;
 class ZEMSysWeakRef;
 
 enum class ComponentState {
@@ -107,8 +108,11 @@ class ZEM_EXPORT ZEMBaseUnknown {
   friend class ZEMCallbackManager;
 
   bool IsInstanceOf(const ZEMMetaClass* meta) const;
-  /// The face that a binding gives this object, which must be the identity; null for none.
-  ZEMBaseUnknown* FaceFor(const Binding* binding);
+  /// The same, given what the dictionary answers to the object's type for `meta`.
+  bool IsInstance(const Resolution& resolution, const ZEMMetaClass* meta) const;
+  /// The face that a resolution's binding gives this object, which must be the identity; null for
+  /// none.
+  ZEMBaseUnknown* FaceFor(const Resolution& resolution);
   /// The same through the first of a chain of resolutions whose conditions accept the object.
   ZEMBaseUnknown* FindConditionalFace(const Resolution& first);
   ZEMBaseUnknown* KeptFace(FaceKey key) const;

@@ -142,6 +142,21 @@ TEST(Query, TypesOfOneNameKeepTheirOwnBases) {
   EXPECT_TRUE(second->IsAKindOf(QueryMetaObject("Twin")));
 }
 
+TEST(Query, ObjectsOfOneTypeFindTheirFacesWhicheverOrderTheyMadeThemIn) {
+  const ZEMBaseUnknown_var early = New("Drill", "Tool");
+  const ZEMBaseUnknown_var late = New("Drill", "Tool");
+  EXPECT_EQ(As<ICounter>(early)->Add(), 1);
+  // Its weak reference comes before its extension and adapter.
+  const Weak<> weak(late);
+  for (const int expected : {1, 2}) {
+    for (const auto& object : {late, early}) {
+      ICounter* counter = As<ICounter>(object);
+      ASSERT_TRUE(dynamic_cast<ICounter*>(counter));
+      EXPECT_EQ(counter->Add(), object == early ? expected + 1 : expected);
+    }
+  }
+}
+
 TEST(Lifetime, AFaceKeepsItsObjectAndAWeakReferenceDoesNot) {
   ICounter_var counter = New("Drill", "Tool");
   const Weak<ICounter> weak(counter);
