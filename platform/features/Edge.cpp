@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/features/Cells.h"
 #include "platform/features/StructureStamp.h"
 #include "platform/features/ZEMSpecObject.h"
+#include "platform/runtime/Cells.h"
 
 namespace zenthra {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/documents/ZEMDocument.h"
-#include "platform/features/Cells.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/Cells.h"
 #include "platform/runtime/Immortal.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/Walk.h"

@@ -11,6 +11,11 @@
 
 namespace zenthra {
 
+/// Memory for faces and their tables: cut from cells where it is small, so that it carries no
+/// header of the allocator. Given back with the size that it was taken for.
+void* TakeFaceMemory(std::size_t bytes);
+void GiveFaceMemory(void* memory, std::size_t bytes);
+
 /// The header is followed by the keys and then by the faces, so a search reads one cache line.
 class FaceTable {
  public:
@@ -40,7 +45,7 @@ class FaceTable {
     table->Faces()[table->_size++] = face;
   }
 
-  static void Free(FaceTable* table) { ::operator delete(table); }
+  static void Free(FaceTable* table) { GiveFaceMemory(table, Bytes(table->_capacity)); }
 
  private:
   /// Most objects that have faces at all are connectors, with an extension and two adapters.
@@ -52,12 +57,17 @@ class FaceTable {
     return (endOfKeys + alignof(void*) - 1) / alignof(void*) * alignof(void*);
   }
 
+  static constexpr std::size_t Bytes(FaceKey capacity) {
+    return OffsetOfFaces(capacity) + capacity * sizeof(void*);
+  }
+
   explicit FaceTable(FaceKey capacity) : _capacity(capacity) {}
 
   static FaceTable* Grown(FaceTable* table) {
     const auto capacity = static_cast<FaceKey>(table ? table->_capacity + kGrowth : kFirstCapacity);
-    const std::size_t bytes = OffsetOfFaces(capacity) + capacity * sizeof(void*);
-    auto* grown = ::new (::operator new(bytes)) FaceTable(capacity);
+    // The analyser does not see the size through the cells.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.PlacementNew)
+    auto* grown = ::new (TakeFaceMemory(Bytes(capacity))) FaceTable(capacity);
     if (table) {
       grown->_size = table->_size;
       std::copy_n(table->Keys(), table->_size, grown->Keys());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/runtime/Cells.h"
 #include "platform/runtime/FaceTable.h"
 #include "platform/runtime/Immortal.h"
 #include "platform/runtime/Resolution.h"
@@ -18,7 +19,29 @@ constexpr std::uint32_t kDying = 1U << 30;
 /// is torn down by a loop.
 constexpr int kMaxDestructionDepth = 32;
 
+/// Most extensions, adapters and face tables fit.
+constinit CellsBySize<256> smallObjects;
+
 }  // namespace
+
+void* TakeFaceMemory(std::size_t bytes) {
+  return smallObjects.Fits(bytes) ? smallObjects.Take(bytes) : ::operator new(bytes);
+}
+
+void GiveFaceMemory(void* memory, std::size_t bytes) {
+  if (smallObjects.Fits(bytes)) {
+    smallObjects.Give(memory, bytes);
+  } else {
+    ::operator delete(memory);
+  }
+}
+
+// NOLINTNEXTLINE(cert-dcl54-cpp,misc-new-delete-overloads): the sized delete is its counterpart.
+void* ZEMBaseUnknown::operator new(std::size_t bytes) { return TakeFaceMemory(bytes); }
+
+void ZEMBaseUnknown::operator delete(void* object, std::size_t bytes) {
+  GiveFaceMemory(object, bytes);
+}
 
 ZEMBaseUnknown* ZEMBaseUnknown::_objectOfNextFace = nullptr;
 

@@ -7,6 +7,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,12 @@ class ZEM_EXPORT ZEMBaseUnknown {
   // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): it copies nothing.
   ZEMBaseUnknown& operator=(const ZEMBaseUnknown&) { return *this; }
   virtual ~ZEMBaseUnknown();
+
+  /// Objects, extensions and adapters are small and made by the million: they come from cells of
+  /// their size, which carry no header of the allocator.
+  // NOLINTNEXTLINE(cert-dcl54-cpp,misc-new-delete-overloads): the sized delete is its counterpart.
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* object, std::size_t bytes);
 
   static ZEMMetaClass* MetaObject();
   static const IID& ClassId() { return MetaObject()->GetClassId(); }

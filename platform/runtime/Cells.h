@@ -1,4 +1,4 @@
-// Private to the features: the memory of the small objects that a model makes by the million.
+// Private to the platform: the memory of the small objects that a model makes by the million.
 //
 // Cells of one size are cut from blocks aligned to their size, so that a cell finds its block from
 // its address and carries no header of the allocator. A block that holds no cell any more goes
@@ -7,10 +7,12 @@
 
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <tuple>
 #include <utility>
 
 // Whether the address sanitizer watches: GCC says so by a macro, Clang by a feature.
@@ -133,5 +135,43 @@ class Cells {
 /// The cells of objects of type T. They may go after the end of main: there is nothing to destroy.
 template <class T>
 using CellsOf = Cells<sizeof(T), alignof(T)>;
+
+/// Cells for objects of any size up to `kLargest` and of the usual alignment, in steps of that
+/// alignment. A cell is given back with the size that it was taken for.
+template <std::size_t kLargest>
+class CellsBySize {
+ public:
+  static constexpr bool Fits(std::size_t bytes) { return bytes != 0 && bytes <= kLargest; }
+
+  void* Take(std::size_t bytes) { return kTakers[SizeClass(bytes)](_cells); }
+  void Give(void* cell, std::size_t bytes) { kGivers[SizeClass(bytes)](_cells, cell); }
+
+ private:
+  static constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  static constexpr std::size_t kSizes = kLargest / kStep;
+  static_assert(kLargest % kStep == 0);
+
+  template <std::size_t... Index>
+  static auto AllCells(std::index_sequence<Index...>)
+      -> std::tuple<Cells<(Index + 1) * kStep, kStep>...>;
+  using All = decltype(AllCells(std::make_index_sequence<kSizes>()));
+
+  static std::size_t SizeClass(std::size_t bytes) { return (bytes - 1) / kStep; }
+
+  template <std::size_t... Index>
+  static constexpr auto Takers(std::index_sequence<Index...>) {
+    return std::array<void* (*)(All&), kSizes>{
+        [](All& cells) { return std::get<Index>(cells).Take(); }...};
+  }
+  template <std::size_t... Index>
+  static constexpr auto Givers(std::index_sequence<Index...>) {
+    return std::array<void (*)(All&, void*), kSizes>{
+        [](All& cells, void* cell) { std::get<Index>(cells).Give(cell); }...};
+  }
+  static constexpr auto kTakers = Takers(std::make_index_sequence<kSizes>());
+  static constexpr auto kGivers = Givers(std::make_index_sequence<kSizes>());
+
+  All _cells;
+};
 
 }  // namespace zenthra
