@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <tuple>
 #include <utility>
 
 // Whether the address sanitizer watches: GCC says so by a macro, Clang by a feature.
@@ -137,41 +136,53 @@ template <class T>
 using CellsOf = Cells<sizeof(T), alignof(T)>;
 
 /// Cells for objects of any size up to `kLargest` and of the usual alignment, in steps of that
-/// alignment. A cell is given back with the size that it was taken for.
+/// alignment. They are cut one after the other from large chunks, so that objects made together lie
+/// together, and a cell given back serves its size again; the memory is not given back to the
+/// allocator. Under the address sanitizer each object has an allocation of its own.
 template <std::size_t kLargest>
 class CellsBySize {
  public:
   static constexpr bool Fits(std::size_t bytes) { return bytes != 0 && bytes <= kLargest; }
 
-  void* Take(std::size_t bytes) { return kTakers[SizeClass(bytes)](_cells); }
-  void Give(void* cell, std::size_t bytes) { kGivers[SizeClass(bytes)](_cells, cell); }
+  /// `bytes` must fit.
+  void* Take(std::size_t bytes) {
+#ifdef ZEM_CELLS_SANITIZED
+    return ::operator new(bytes);
+#else
+    const std::size_t size = Rounded(bytes);
+    if (void*& free = FreeOf(size)) return std::exchange(free, *static_cast<void**>(free));
+    if (_left < size) {
+      _next = static_cast<std::byte*>(::operator new(kChunkBytes));
+      _left = kChunkBytes;
+    }
+    _left -= size;
+    return std::exchange(_next, _next + size);
+#endif
+  }
+
+  /// Gives back a cell taken for `bytes`.
+  void Give(void* cell, [[maybe_unused]] std::size_t bytes) {
+#ifdef ZEM_CELLS_SANITIZED
+    ::operator delete(cell);
+#else
+    void*& free = FreeOf(Rounded(bytes));
+    *static_cast<void**>(cell) = std::exchange(free, cell);
+#endif
+  }
 
  private:
   static constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-  static constexpr std::size_t kSizes = kLargest / kStep;
-  static_assert(kLargest % kStep == 0);
+  static constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
+  static_assert(kLargest % kStep == 0 && kChunkBytes % kStep == 0);
 
-  template <std::size_t... Index>
-  static auto AllCells(std::index_sequence<Index...>)
-      -> std::tuple<Cells<(Index + 1) * kStep, kStep>...>;
-  using All = decltype(AllCells(std::make_index_sequence<kSizes>()));
-
-  static std::size_t SizeClass(std::size_t bytes) { return (bytes - 1) / kStep; }
-
-  template <std::size_t... Index>
-  static constexpr auto Takers(std::index_sequence<Index...>) {
-    return std::array<void* (*)(All&), kSizes>{
-        [](All& cells) { return std::get<Index>(cells).Take(); }...};
+  static constexpr std::size_t Rounded(std::size_t bytes) {
+    return (bytes + kStep - 1) / kStep * kStep;
   }
-  template <std::size_t... Index>
-  static constexpr auto Givers(std::index_sequence<Index...>) {
-    return std::array<void (*)(All&, void*), kSizes>{
-        [](All& cells, void* cell) { std::get<Index>(cells).Give(cell); }...};
-  }
-  static constexpr auto kTakers = Takers(std::make_index_sequence<kSizes>());
-  static constexpr auto kGivers = Givers(std::make_index_sequence<kSizes>());
+  void*& FreeOf(std::size_t size) { return _free[size / kStep - 1]; }
 
-  All _cells;
+  std::array<void*, kLargest / kStep> _free{};
+  std::byte* _next = nullptr;
+  std::size_t _left = 0;
 };
 
 }  // namespace zenthra
