@@ -1,9 +1,11 @@
 // Private to the platform: the memory of the small objects that a model makes by the million.
 //
 // Cells of one size are cut from blocks aligned to their size, so that a cell finds its block from
-// its address and carries no header of the allocator. A block that holds no cell any more goes
-// back to the allocator, but for one that is kept, so that making and dropping one object in turn
-// does not take and give back a block each time. The libraries run on one thread.
+// its address and carries no header of the allocator. The blocks are cut from slabs of many, so
+// that their alignment leaves no gaps in the heap. A block that holds no cell any more serves the
+// next block that any size needs, but for one that each size keeps, so that making and dropping
+// one object in turn does not take and give back a block each time. The libraries run on one
+// thread.
 
 #pragma once
 
@@ -29,6 +31,32 @@
 #endif
 
 namespace zenthra {
+
+/// Blocks of cells, outside the sanitizer. The memory is not given back to the allocator.
+class BlockSource {
+ public:
+  static constexpr std::size_t kBlockBytes = 4096;
+
+  void* Take() {
+    if (_free) return std::exchange(_free, *static_cast<void**>(_free));
+    if (_fresh == _end) {
+      _fresh = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(kBlockBytes)));
+      _end = _fresh + kSlabBytes;
+    }
+    return std::exchange(_fresh, _fresh + kBlockBytes);
+  }
+
+  void Give(void* block) { *static_cast<void**>(block) = std::exchange(_free, block); }
+
+ private:
+  static constexpr std::size_t kSlabBytes = 64 * kBlockBytes;
+
+  void* _free = nullptr;
+  std::byte* _fresh = nullptr;
+  std::byte* _end = nullptr;
+};
+
+inline constinit BlockSource theBlockSource;
 
 template <std::size_t kCellBytes, std::size_t kAlignment>
 class Cells {
@@ -73,7 +101,7 @@ class Cells {
   // own, and one that is used after it went is poisoned.
   static constexpr std::size_t kBlockBytes = std::bit_ceil(kFirstCell + kCellBytes);
 #else
-  static constexpr std::size_t kBlockBytes = 4096;
+  static constexpr std::size_t kBlockBytes = BlockSource::kBlockBytes;
 #endif
   static constexpr std::uint32_t kCellsPerBlock = (kBlockBytes - kFirstCell) / kCellBytes;
 
@@ -99,7 +127,12 @@ class Cells {
   }
 
   static Block& NewBlock() {
-    auto* block = ::new (::operator new(kBlockBytes, std::align_val_t(kBlockBytes))) Block();
+#ifdef ZEM_CELLS_SANITIZED
+    void* memory = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
+#else
+    void* memory = theBlockSource.Take();
+#endif
+    auto* block = ::new (memory) Block();
     Poison(CellOf(*block, 0), kBlockBytes - kFirstCell);
     return *block;
   }
@@ -119,7 +152,11 @@ class Cells {
   void Retire(Block& block) {
     Unlink(block);
     if (_spare) {
+#ifdef ZEM_CELLS_SANITIZED
       ::operator delete(&block, std::align_val_t(kBlockBytes));
+#else
+      theBlockSource.Give(&block);
+#endif
       return;
     }
     block.free = nullptr;
