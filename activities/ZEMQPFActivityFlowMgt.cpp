@@ -1,5 +1,6 @@
 #include "activities/ZEMQPFActivityFlowMgt.h"
 
+#include "activities/ZEMQPFActivity.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
 #include "foundation/Notify.h"
@@ -17,6 +18,43 @@
 
 namespace zenthra {
 
+namespace {
+
+/// One end of a control flow to be made. The control connectors of the library's own activities are
+/// read from their feature in place; another flow management is asked through its interface.
+class FlowEnd {
+ public:
+  explicit FlowEnd(ObjectRef activity) : _flows(activity) {
+    if (auto* own = ImplementerAs<ZEMQPFActivity>(_flows)) _feature = &FeatureOf(own);
+  }
+
+  const ZEMIQPFFlowMgt_var& operator->() const { return _flows; }
+  const ZEMIQPFFlowMgt_var& Flows() const { return _flows; }
+
+  /// The first connector on that side; null when there is none.
+  ZEMIQPFControlIO_var First(const Side& side) const {
+    bool empty = true;
+    if (_feature) return _feature->GetFirstOfList(side.connectors, empty);
+    return Listed(side).FirstOrEmpty();
+  }
+
+  bool Lacks(const Side& side) const {
+    bool empty = true;
+    if (_feature) _feature->GetFirstOfList(side.connectors, empty);
+    return _feature ? empty : Listed(side).empty();
+  }
+
+ private:
+  ObjectList Listed(const Side& side) const {
+    return &side == &kControlInputs ? _flows->GetControlInputs() : _flows->GetControlOutputs();
+  }
+
+  ZEMIQPFFlowMgt_var _flows;
+  const ZEMSpecObject* _feature = nullptr;
+};
+
+}  // namespace
+
 ZEM_IMPLEMENT(ZEMQPFActivityFlowMgt, DirectExtension, ZEMIPcsFlowMgt, "Activity");
 ZEM_BOA(ZEMIPcsFlowMgt, ZEMQPFActivityFlowMgt);
 
@@ -29,16 +67,18 @@ HRESULT ZEMQPFActivityFlowMgt::CheckConstraints(ObjectRef next) {
 
 HRESULT ZEMQPFActivityFlowMgt::CreateControlFlow(ZEMBaseUnknown* next, ZEMBaseUnknown_var& oFlow,
                                                  bool skipCheck) {
-  const ZEMIQPFFlowMgt_var from = this;
-  const ZEMIQPFFlowMgt_var to = next;
-  if (!IsAlive(from) || !IsAlive(to)) return E_FAIL;
-  if (const HRESULT result = skipCheck ? S_OK : CheckConstraints(to); FAILED(result)) return result;
+  const FlowEnd from(this);
+  const FlowEnd to(next);
+  if (!IsAlive(from.Flows()) || !IsAlive(to.Flows())) return E_FAIL;
+  if (const HRESULT result = skipCheck ? S_OK : CheckConstraints(to.Flows()); FAILED(result)) {
+    return result;
+  }
 
   // A switch has one output for each of its branches, and an or-join one input.
   ZEMIQPFControlIO_var output;
   ZEMIQPFControlIO_var input;
-  if (!IsExactly(from, ZEMQPFStrings::Switch)) output = from->GetControlOutputs().FirstOrEmpty();
-  if (!IsExactly(to, ZEMQPFStrings::OrIn)) input = to->GetControlInputs().FirstOrEmpty();
+  if (!IsExactly(from.Flows(), ZEMQPFStrings::Switch)) output = from.First(kControlOutputs);
+  if (!IsExactly(to.Flows(), ZEMQPFStrings::OrIn)) input = to.First(kControlInputs);
   const bool outputIsNew = !output;
   const bool inputIsNew = !input;
   if (outputIsNew) output = from->CreateControlOutput();
@@ -46,10 +86,10 @@ HRESULT ZEMQPFActivityFlowMgt::CreateControlFlow(ZEMBaseUnknown* next, ZEMBaseUn
 
   // Both get their other connector too, so that a user can go on linking.
   if (!ZEMRecord::GetMain()->IsReplay()) {
-    if (!IsExactly(to, ZEMQPFStrings::Switch) && to->GetControlOutputs().empty()) {
+    if (!IsExactly(to.Flows(), ZEMQPFStrings::Switch) && to.Lacks(kControlOutputs)) {
       to->CreateControlOutput();
     }
-    if (!IsExactly(from, ZEMQPFStrings::OrIn) && from->GetControlInputs().empty()) {
+    if (!IsExactly(from.Flows(), ZEMQPFStrings::OrIn) && from.Lacks(kControlInputs)) {
       from->CreateControlInput();
     }
   }

@@ -180,6 +180,9 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   ZEMSpecObject* GetSpecObject(Attribute list, int position) const;
   /// A copy, with an empty handle for each broken link.
   ObjectList GetListOfObjects(Attribute list) const;
+  /// The first element of GetListOfObjects, read in place; `oEmpty` tells an empty list from a
+  /// first link that is broken.
+  ZEMSpecObject* GetFirstOfList(Attribute list, bool& oEmpty) const;
   bool Append(Attribute list, ObjectRef object);
   bool SetSpecObject(Attribute list, int position, ObjectRef object);
   /// The position of the first occurrence, or 0.

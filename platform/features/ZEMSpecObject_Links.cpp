@@ -202,6 +202,17 @@ ObjectList ZEMSpecObject::GetListOfObjects(Attribute list) const {
   return objects;
 }
 
+ZEMSpecObject* ZEMSpecObject::GetFirstOfList(Attribute list, bool& oEmpty) const {
+  const Value* value = FindValue(list.IdOn(this));
+  if (const EdgeList* edges = Held<EdgeList>(value)) {
+    oEmpty = !edges->First();
+    return oEmpty ? nullptr : TargetOf(edges->First());
+  }
+  ZEMSpecObject* single = TargetOf(Held<Edge>(value));
+  oEmpty = !single;
+  return single;
+}
+
 bool ZEMSpecObject::Append(Attribute list, ObjectRef object) {
   const ZEMISpecAttrKey* key = WritableKey(list);
   ZEMSpecObject* target = As<ZEMSpecObject>(object);

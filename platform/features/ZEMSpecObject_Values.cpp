@@ -118,7 +118,7 @@ void ZEMSpecObject::Store(AttributeId id, Value value) {
 void ZEMSpecObject::AddSlot(AttributeId id, Value&& value) {
   // Most features hold a handful of values, and there are millions of them.
   if (_slots.size() == _slots.capacity()) _slots.reserve(_slots.size() + 2);
-  _slots.push_back({id, std::move(value)});
+  _slots.emplace_back(id, std::move(value));
 }
 
 void ZEMSpecObject::Erase(AttributeId id) {

@@ -152,6 +152,9 @@ TEST_F(Documents, ABrokenLinkSurvivesASaveAndHealsWhenItsDocumentReturns) {
 
   const auto user = Store(path).Find("user");
   EXPECT_THAT(FeatureNames(user->GetListOfObjects(kPeers)), ElementsAre(""));
+  bool empty = true;
+  EXPECT_EQ(user->GetFirstOfList(kPeers, empty), nullptr);
+  EXPECT_FALSE(empty);
   std::filesystem::rename(otherPath + ".away", otherPath);
   EXPECT_THAT(FeatureNames(user->GetListOfObjects(kPeers)), ElementsAre("used"));
 }

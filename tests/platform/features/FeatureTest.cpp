@@ -41,6 +41,20 @@ TEST_F(Features, EditingAnInheritedListLeavesTheReferenceAlone) {
   EXPECT_THAT(FeatureNames(a->GetListOfObjects(kPeers)), ElementsAre("b"));
 }
 
+TEST_F(Features, TheFirstOfAListIsWhatTheCopyOfTheListShowsFirst) {
+  a->Append(kPeers, b);
+  a->Append(kPeers, c);
+  const auto inheriting = a->Instanciate({}, store.container);
+  const auto emptied = a->Instanciate({}, store.container);
+  emptied->EmptyList(kPeers);
+  for (const ZEMSpecObject* feature : {a.get(), inheriting.get(), emptied.get(), b.get()}) {
+    const ObjectList copy = feature->GetListOfObjects(kPeers);
+    bool empty = false;
+    EXPECT_EQ(feature->GetFirstOfList(kPeers, empty), copy.FirstOrEmpty());
+    EXPECT_EQ(empty, copy.empty());
+  }
+}
+
 TEST_F(Features, InstancesOfComponentsPointAtEachOtherAndStillAtOutsiders) {
   const auto x = store.Add("x", a);
   const auto y = store.Add("y", a);
