@@ -33,10 +33,9 @@ void ForEachReader(AttributeRef parameter, Visit visit) {
 
 struct Member {
   ZEMSpecObject_var relation;
-  bool isDue = false;
-  /// The readers of its outputs, output by output, active or not.
+  /// The readers of its outputs, output by output, active or not, up to the next member's.
   std::uint32_t firstReader = 0;
-  std::uint32_t endReader = 0;
+  bool isDue = false;
 };
 
 struct Reader {
@@ -115,10 +114,12 @@ class Wave {
   bool ForEachKnownReader(AttributeRef parameter, Visit visit) const {
     if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return false;
     const Member& running = _members[_running];
+    const std::uint32_t end =
+        _running + 1 < _members.size() ? _members[_running + 1].firstReader : Count(_readers);
     std::uint32_t i = running.firstReader;
-    while (i < running.endReader && _readers[i].output != parameter) ++i;
-    if (i == running.endReader) return false;
-    for (; i < running.endReader && _readers[i].output == parameter; ++i) {
+    while (i < end && _readers[i].output != parameter) ++i;
+    if (i == end) return false;
+    for (; i < end && _readers[i].output == parameter; ++i) {
       visit(*_readers[i].reader);
     }
     return true;
@@ -141,7 +142,7 @@ class Wave {
       if (isExplored || Holds(*relation)) continue;
       const auto index = static_cast<std::uint32_t>(_members.size());
       relation->scratch = index;
-      _members.push_back({relation, false, Count(_readers)});
+      _members.push_back({relation, Count(_readers)});
       _stack.emplace_back(relation, true);
       relation->ForEachAttributeRef(Attribute(Kvo().outputs), [this](AttributeRef output) {
         ForEachReader(output, [&](ZEMSpecObject& reader) {
@@ -149,7 +150,6 @@ class Wave {
           if (!Holds(reader) && IsActive(reader)) _stack.emplace_back(&reader, false);
         });
       });
-      _members[index].endReader = Count(_readers);
     }
   }
 
