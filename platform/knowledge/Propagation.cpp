@@ -31,10 +31,45 @@ void ForEachReader(AttributeRef parameter, Visit visit) {
       [&](const Edge& edge) { visit(*edge.source); });
 }
 
+struct Member {
+  ZEMSpecObject_var relation;
+  /// The readers of its outputs, output by output, active or not, up to the next member's.
+  std::uint32_t firstReader = 0;
+  bool isDue = false;
+};
+
+struct Reader {
+  AttributeRef output;
+  ZEMSpecObject* reader;
+};
+
+/// What a wave fills as it explores. A plant retimed again and again makes waves of the same size,
+/// so the lists are kept, emptied, from one wave to the next: growing them afresh wrote memory that
+/// no cache held.
+struct WaveLists {
+  std::vector<Member> members;
+  std::vector<Reader> readers;
+  std::vector<std::uint32_t> finished;
+  std::vector<std::pair<ZEMSpecObject*, bool>> stack;
+};
+
+WaveLists& SpareLists() {
+  static Immortal<WaveLists> spare;
+  return *spare;
+}
+
 /// The relations that some due ones can reach, in an order in which to evaluate them.
 class Wave {
  public:
-  explicit Wave(const std::vector<ZEMSpecObject_var>& due) {
+  Wave(const Wave&) = delete;
+  Wave& operator=(const Wave&) = delete;
+  /// A wave that begins while another is being explored finds no spare lists, and makes its own.
+  explicit Wave(const std::vector<ZEMSpecObject_var>& due)
+      : _lists(std::exchange(SpareLists(), {})),
+        _members(_lists.members),
+        _readers(_lists.readers),
+        _finished(_lists.finished),
+        _stack(_lists.stack) {
     const std::uint64_t stamp = StructureStamp();
     for (const ZEMSpecObject_var& relation : Reversed(due)) {
       if (!IsAlive(relation)) continue;
@@ -43,6 +78,14 @@ class Wave {
     }
     // Reading a link may have loaded a document meanwhile.
     if (StructureStamp() == stamp) _stamp = stamp;
+  }
+
+  ~Wave() {
+    _members.clear();
+    _readers.clear();
+    _finished.clear();
+    _stack.clear();
+    SpareLists() = std::move(_lists);
   }
 
   /// False when the relation is not part of this wave.
@@ -71,10 +114,12 @@ class Wave {
   bool ForEachKnownReader(AttributeRef parameter, Visit visit) const {
     if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return false;
     const Member& running = _members[_running];
+    const std::uint32_t end =
+        _running + 1 < _members.size() ? _members[_running + 1].firstReader : Count(_readers);
     std::uint32_t i = running.firstReader;
-    while (i < running.endReader && _readers[i].output != parameter) ++i;
-    if (i == running.endReader) return false;
-    for (; i < running.endReader && _readers[i].output == parameter; ++i) {
+    while (i < end && _readers[i].output != parameter) ++i;
+    if (i == end) return false;
+    for (; i < end && _readers[i].output == parameter; ++i) {
       visit(*_readers[i].reader);
     }
     return true;
@@ -82,19 +127,6 @@ class Wave {
 
  private:
   static constexpr std::uint32_t kNone = -1;
-
-  struct Member {
-    ZEMSpecObject_var relation;
-    bool isDue = false;
-    /// The readers of its outputs, output by output, active or not.
-    std::uint32_t firstReader = 0;
-    std::uint32_t endReader = 0;
-  };
-
-  struct Reader {
-    AttributeRef output;
-    ZEMSpecObject* reader;
-  };
 
   bool Holds(const ZEMSpecObject& relation) const {
     return relation.scratch < _members.size() &&
@@ -110,7 +142,7 @@ class Wave {
       if (isExplored || Holds(*relation)) continue;
       const auto index = static_cast<std::uint32_t>(_members.size());
       relation->scratch = index;
-      _members.push_back({relation, false, Count(_readers)});
+      _members.push_back({relation, Count(_readers)});
       _stack.emplace_back(relation, true);
       relation->ForEachAttributeRef(Attribute(Kvo().outputs), [this](AttributeRef output) {
         ForEachReader(output, [&](ZEMSpecObject& reader) {
@@ -118,7 +150,6 @@ class Wave {
           if (!Holds(reader) && IsActive(reader)) _stack.emplace_back(&reader, false);
         });
       });
-      _members[index].endReader = Count(_readers);
     }
   }
 
@@ -126,12 +157,13 @@ class Wave {
     return static_cast<std::uint32_t>(readers.size());
   }
 
-  std::vector<Member> _members;
-  std::vector<Reader> _readers;
+  WaveLists _lists;
+  std::vector<Member>& _members;
+  std::vector<Reader>& _readers;
+  std::vector<std::uint32_t>& _finished;
+  std::vector<std::pair<ZEMSpecObject*, bool>>& _stack;
   std::optional<std::uint64_t> _stamp;
   std::uint32_t _running = kNone;
-  std::vector<std::uint32_t> _finished;
-  std::vector<std::pair<ZEMSpecObject*, bool>> _stack;
 };
 
 struct State {
