@@ -18,8 +18,11 @@ namespace {
 /// Instances of a type that is stored as "DrillSU" are named "DrillSU.12", and shown as "Drill.12".
 ZEMUnicodeString LabelFromName(const ZEMUnicodeString& name) {
   const std::string_view text = name;
-  const std::size_t dot = text.find_last_not_of("0123456789");
-  if (dot == std::string_view::npos || dot < 3 || text.substr(dot - 2, 3) != "SU.") return name;
+  std::size_t number = text.size();
+  while (number > 0 && text[number - 1] >= '0' && text[number - 1] <= '9') --number;
+  // `dot` is the last character before the number.
+  const std::size_t dot = number - 1;
+  if (number < 4 || text.substr(dot - 2, 3) != "SU.") return name;
   return ZEMUnicodeString(text.substr(0, dot - 2)) + text.substr(dot);
 }
 

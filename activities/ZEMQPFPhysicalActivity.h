@@ -129,6 +129,8 @@ class ZEM_EXPORT ZEMQPFPhysicalActivity : public ZEMQPFActivity {
   ZEMIQPFProductIO_var CreateThroughNode(const ZEMUnicodeString& node, const ZEMIQPFItem_var& item);
   ZEMSpecObject_var CreateAndInsertChild(const ZEMUnicodeString& type, const CatalogKeys& keys);
   ZEMSpecObject_var InstantiateChild(const ZEMUnicodeString& type, const CatalogKeys& keys);
+  /// The same in an activity that is known not to be detailed.
+  ZEMSpecObject_var InstantiateOwnChild(const ZEMUnicodeString& type, const CatalogKeys& keys);
   ZEMBaseUnknown_var AggregateChild(ZEMIQPFProcessFactory& factory, ZEMSpecObject& child);
   bool RefusesAnother(const ZEMUnicodeString& type);
   void CreateBoundaryNodes(const ZEMUnicodeString& firstChildType);

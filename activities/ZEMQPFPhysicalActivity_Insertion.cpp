@@ -204,6 +204,12 @@ ZEMSpecObject_var ZEMQPFPhysicalActivity::InstantiateChild(const ZEMUnicodeStrin
     ZEMQPFPhysicalActivity* detail = Of(ChildHolder(feature));
     return detail ? detail->InstantiateChild(type, keys) : nullptr;
   }
+  return InstantiateOwnChild(type, keys);
+}
+
+ZEMSpecObject_var ZEMQPFPhysicalActivity::InstantiateOwnChild(const ZEMUnicodeString& type,
+                                                              const CatalogKeys& keys) {
+  ZEMSpecObject& feature = Feature();
   auto* factory = As<ZEMIQPFProcessFactory>(feature.Container());
   if (!factory || RefusesAnother(type)) return nullptr;
 
@@ -232,7 +238,7 @@ ZEMSpecObject_var ZEMQPFPhysicalActivity::CreateAndInsertChild(const ZEMUnicodeS
       Answers<ZEMIQPFActivityType>(this) ? As<ZEMIQPFContainer>(ContainerOf(this)) : nullptr;
   if (feature.IsBuiltIn() || (library && library->GetActivityType(type) == this)) return nullptr;
 
-  ZEMSpecObject_var child = InstantiateChild(type, keys);
+  ZEMSpecObject_var child = InstantiateOwnChild(type, keys);
   ZEMBaseUnknown_var entry;
   if (!child || InsertChild(child, entry) == S_OK) return child;
   // An organisational process does not take its entry along.

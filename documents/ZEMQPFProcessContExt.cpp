@@ -151,11 +151,16 @@ class ZEMQPFProcessContExt : public ZEMBaseUnknown {
     return ContainerOf(type);
   }
 
+  /// Every catalog is still loaded, as when they are listed, but the first answer is kept.
   ZEMIQPFActivityType_var GetActivityType(const ZEMUnicodeString& typeName) {
-    for (const auto& library : Libraries()) {
-      if (ZEMIQPFActivityType_var type = library->GetActivityType(typeName)) return type;
+    const ZEMIContainer& container = Container();
+    ZEMIQPFActivityType_var type;
+    for (std::size_t i = 0; i < container.CountCatalogs(); ++i) {
+      const ZEMIContainer_var catalog = container.GetCatalog(i);
+      auto* library = type ? nullptr : As<ZEMIQPFLibraryContainer>(catalog);
+      if (library) type = library->GetActivityType(typeName);
     }
-    return nullptr;
+    return type;
   }
 
   ObjectList* GetActivityTypes(int scope) {

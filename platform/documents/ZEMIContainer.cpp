@@ -224,15 +224,20 @@ ZEMIContainer_var ZEMIContainer::CreateCatalog(const ZEMUnicodeString& path) {
 std::vector<ZEMIContainer_var> ZEMIContainer::ListCatalogs() const {
   std::vector<ZEMIContainer_var> catalogs;
   // Loading one catalog may load more into this container.
-  for (std::size_t i = 0; i < _catalogs.size(); ++i) {
-    if (!_catalogs[i].container) {
-      const Weak<ZEMIContainer> loaded(
-          LoadCatalog(ZEMUnicodeString(_catalogs[i].name), *_document));
-      _catalogs[i].container = loaded;
-    }
-    if (ZEMIContainer_var catalog = _catalogs[i].container.Lock()) catalogs.push_back(catalog);
+  for (std::size_t i = 0; i < CountCatalogs(); ++i) {
+    if (ZEMIContainer_var catalog = GetCatalog(i)) catalogs.push_back(std::move(catalog));
   }
   return catalogs;
+}
+
+ZEMIContainer_var ZEMIContainer::GetCatalog(std::size_t position) const {
+  if (!_catalogs[position].container) {
+    // Loading may add to the catalogs, and so move them.
+    const Weak<ZEMIContainer> loaded(
+        LoadCatalog(ZEMUnicodeString(_catalogs[position].name), *_document));
+    _catalogs[position].container = loaded;
+  }
+  return _catalogs[position].container.Lock();
 }
 
 TextList ZEMIContainer::ListCatalogNames() const {

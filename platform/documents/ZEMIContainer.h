@@ -90,6 +90,11 @@ class ZEM_EXPORT ZEMIContainer final : public ZEMBaseUnknown {
   ZEMIContainer_var CreateCatalog(const ZEMUnicodeString& path);
   /// The root containers of the loaded catalogs, without those that cannot be read any more.
   std::vector<ZEMIContainer_var> ListCatalogs() const;
+  /// The same one at a time, without a list: their number, and the root container of the one at a
+  /// position from 0, loaded again when it was closed; null when it cannot be read any more.
+  /// Loading one may load more.
+  std::size_t CountCatalogs() const { return _catalogs.size(); }
+  ZEMIContainer_var GetCatalog(std::size_t position) const;
   /// Their storage names.
   TextList ListCatalogNames() const;
 

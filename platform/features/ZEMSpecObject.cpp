@@ -2,6 +2,8 @@
 
 #include "platform/features/ZEMSpecObject.h"
 
+#include <charconv>
+#include <iterator>
 #include <string>
 
 #include "platform/documents/ZEMDocument.h"
@@ -42,7 +44,9 @@ const ZEMSpecObject::Reserved& ZEMSpecObject::ReservedIds() {
 
 ZEMUnicodeString ZEMSpecObject::GetName() {
   if (!_name.empty()) return _name;
-  return _type->Name() + ("." + std::to_string(_number));
+  char suffix[16] = {'.'};
+  const char* end = std::to_chars(suffix + 1, std::end(suffix), _number).ptr;
+  return _type->Name() + std::string_view(suffix, end);
 }
 
 void ZEMSpecObject::SetName(const ZEMUnicodeString& name) {

@@ -148,6 +148,16 @@ TEST_F(Libraries, TheLastInTheSettingsComesFirstAndANamedOneAfterThem) {
   EXPECT_EQ(FeatureOf(Factory()->CreateActivity("Rare")).GetType(), "PhysicalActivity");
 }
 
+TEST_F(Libraries, ThatWereClosedAreReadAgainForAType) {
+  const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
+  StartWith({"Lib.act"});
+  ZEMDocumentServices::Remove(*library->GetDocument());
+  ZEMUnicodeString typeName;
+  Factory()->CreateActivity("Drill")->GetActivityTypeName(typeName);
+  EXPECT_EQ(typeName, "Drill");
+  EXPECT_THAT(TypeNames(Processes(), 1), ElementsAre("Drill"));
+}
+
 TEST_F(Libraries, ThatReferToEachOtherAreSearchedOnce) {
   const ZEMIContainer_var one = NewLibrary("One.act", {"A"});
   const ZEMIContainer_var two = NewLibrary("Two.act", {"B"});
