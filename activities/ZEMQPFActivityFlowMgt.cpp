@@ -39,9 +39,10 @@ class FlowEnd {
   }
 
   bool Lacks(const Side& side) const {
+    if (!_feature) return Listed(side).empty();
     bool empty = true;
-    if (_feature) _feature->GetFirstOfList(side.connectors, empty);
-    return _feature ? empty : Listed(side).empty();
+    _feature->GetFirstOfList(side.connectors, empty);
+    return empty;
   }
 
  private:

@@ -194,9 +194,7 @@ void ZEMSpecObject::SetScalar(Attribute attribute, Scalar value) {
   const bool differs = _isWatched && !HoldsScalar(local ? local : InheritedValue(id), value);
   // A value that replaces one of its kind is written in place.
   const auto put = [&]<class T>(T&& stored) {
-    if (auto* same = std::get_if<std::remove_reference_t<T>>(local)) {
-      *same = std::forward<T>(stored);
-    } else if (local) {
+    if (local) {
       *local = std::forward<T>(stored);
     } else {
       AddSlot(id, Value(std::forward<T>(stored)));

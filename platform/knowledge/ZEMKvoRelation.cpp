@@ -20,6 +20,15 @@ AttributeRef StorageOf(const ZEMIKvoParm_var& parameter) {
   return parameter ? parameter->Storage() : AttributeRef();
 }
 
+/// Where the relation writes: the first of its outputs, or none.
+AttributeRef FirstOutput(const ZEMSpecObject& relation) {
+  AttributeRef output;
+  relation.ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef storage) {
+    if (!output) output = storage;
+  });
+  return output;
+}
+
 }  // namespace
 
 ZEM_IMPLEMENT(ZEMKvoRelation, Extension, ZEMBaseUnknown, "KvoRelation");
@@ -57,10 +66,7 @@ void ZEMKvoRelation::Add(const ZEMIKvoParm_var& parameter, ZEMIKvoArg::Mode mode
 }
 
 void ZEMKvoRelation::ReplaceInputs(const ObjectList& inputs) {
-  AttributeRef output;
-  Feature().ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef storage) {
-    if (!output) output = storage;
-  });
+  const AttributeRef output = FirstOutput(Feature());
   // A relation reads a handful of parameters, whose places fit on the stack.
   constexpr std::size_t kFew = 8;
   const auto count = static_cast<std::size_t>(inputs.Size());
@@ -100,11 +106,7 @@ bool ZEMKvoRelation::Evaluate() {
 }
 
 bool ZEMKvoRelation::ValuateOutput(const ZEMSpecObject& relation, const ZEMIKvoParm::Value& value) {
-  AttributeRef output;
-  relation.ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef storage) {
-    if (!output) output = storage;
-  });
-  return ValuateAt(output, value);
+  return ValuateAt(FirstOutput(relation), value);
 }
 
 void ZEMKvoRelation::Activate() {
