@@ -189,17 +189,27 @@ inline bool HasLoopOfTimes(const ZEMIContainer_var& execution) {
       }
     }
   }
+  // Depth first, with a stack of its own: a long row of activities is a long path of times.
   std::map<ZEMBaseUnknown*, bool> isOnPath;
-  const auto leadsBack = [&](const auto& self, ZEMBaseUnknown* time) -> bool {
-    const auto [entry, isNew] = isOnPath.emplace(time, true);
-    if (!isNew) return entry->second;
-    for (const ZEMBaseUnknown_var& next : computedFrom[time]) {
-      if (self(self, next.get())) return true;
+  for (const ZEMBaseUnknown_var& start : times) {
+    if (!isOnPath.emplace(start.get(), true).second) continue;
+    // Each time on the path, with how many of those computed from it have been visited.
+    std::vector<std::pair<ZEMBaseUnknown*, int>> path{{start.get(), 0}};
+    while (!path.empty()) {
+      auto& [time, visited] = path.back();
+      const ObjectList& next = computedFrom[time];
+      if (visited == next.Size()) {
+        isOnPath[time] = false;
+        path.pop_back();
+        continue;
+      }
+      ZEMBaseUnknown* successor = next[++visited].get();
+      const auto [entry, isNew] = isOnPath.emplace(successor, true);
+      if (!isNew && entry->second) return true;
+      if (isNew) path.emplace_back(successor, 0);
     }
-    return entry->second = false;
-  };
-  return std::ranges::any_of(times,
-                             [&](const auto& each) { return leadsBack(leadsBack, each.get()); });
+  }
+  return false;
 }
 
 /// An execution that has followed the edits of its process agrees with one that is made now,
