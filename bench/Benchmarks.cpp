@@ -19,6 +19,7 @@
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/products/ZEMIProduct.h"
 #include "platform/products/ZEMPrdServices.h"
+#include "platform/runtime/MappedMemory.h"
 #include "platform/runtime/ZEMObject.h"
 
 namespace zenthra::bench {
@@ -58,9 +59,10 @@ struct ScratchFile {
   const std::string path;
 };
 
-double HeapInUse() {
+/// The heap in use, and the memory that the platform maps for itself beside it.
+double MemoryInUse() {
   const auto heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd);
+  return static_cast<double>(heap.uordblks + heap.hblkhd + MappedBytes());
 }
 
 ZEMIProduct_var Part() {
@@ -89,9 +91,9 @@ void Save(const Model& model, const ScratchFile& file) {
 }
 
 void BuildPlant(Run& run) {
-  const double before = HeapInUse();
+  const double before = MemoryInUse();
   run.Time([&] { Plant(run); });
-  run.Report("bytes_per_activity", HeapInUse() - before);
+  run.Report("bytes_per_activity", MemoryInUse() - before);
   CheckPlant(run.model, run.size);
 }
 

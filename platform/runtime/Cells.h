@@ -1,11 +1,13 @@
 // Private to the platform: the memory of the small objects that a model makes by the million.
 //
 // Cells of one size are cut from blocks aligned to their size, so that a cell finds its block from
-// its address and carries no header of the allocator. The blocks are cut from slabs of many, so
-// that their alignment leaves no gaps in the heap. A block that holds no cell any more serves the
-// next block that any size needs, but for one that each size keeps, so that making and dropping
-// one object in turn does not take and give back a block each time. The libraries run on one
-// thread.
+// its address and carries no header of the allocator. The blocks, and the chunks of the cells of
+// any size, are cut from regions mapped for them that the kernel is asked to back with huge pages:
+// a model of many thousand objects reads them all over, and with small pages each 4 KB costs a
+// fault when it is first touched, and most reads a miss in the translation of addresses. A block
+// that holds no cell any more serves the next block that any size needs, but for one that each
+// size keeps, so that making and dropping one object in turn does not take and give back a block
+// each time. The libraries run on one thread.
 
 #pragma once
 
@@ -32,28 +34,42 @@
 
 namespace zenthra {
 
-/// Blocks of cells, outside the sanitizer. The memory is not given back to the allocator.
+/// Blocks of cells, and chunks of whole blocks, outside the sanitizer. The memory is never given
+/// back.
 class BlockSource {
  public:
   static constexpr std::size_t kBlockBytes = 4096;
 
   void* Take() {
     if (_free) return std::exchange(_free, *static_cast<void**>(_free));
-    if (_fresh == _end) {
-      _fresh = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t(kBlockBytes)));
-      _end = _fresh + kSlabBytes;
-    }
-    return std::exchange(_fresh, _fresh + kBlockBytes);
+    return TakeChunk<1>();
   }
 
   void Give(void* block) { *static_cast<void**>(block) = std::exchange(_free, block); }
 
+  /// `kBlocks` blocks in a row, for good.
+  template <std::size_t kBlocks>
+  void* TakeChunk() {
+    static_assert(kBlocks * kBlockBytes <= kRegionBytes);
+    if (static_cast<std::size_t>(_end - _fresh) < kBlocks * kBlockBytes) NewRegion();
+    return std::exchange(_fresh, _fresh + kBlocks * kBlockBytes);
+  }
+
+  /// The memory mapped for cells so far, which the allocator's statistics do not see.
+  std::size_t MappedBytes() const { return _mappedBytes; }
+
  private:
-  static constexpr std::size_t kSlabBytes = 64 * kBlockBytes;
+  /// A huge page on the usual machines. Regions are mapped on their own alignment, so that each
+  /// may lie in one.
+  static constexpr std::size_t kRegionBytes = std::size_t{2} << 20;
+
+  /// Leaves what is left of the current region to the free blocks, and goes on in a new one.
+  void NewRegion();
 
   void* _free = nullptr;
   std::byte* _fresh = nullptr;
   std::byte* _end = nullptr;
+  std::size_t _mappedBytes = 0;
 };
 
 inline constinit BlockSource theBlockSource;
@@ -189,7 +205,7 @@ class CellsBySize {
     const std::size_t size = Rounded(bytes);
     if (void*& free = FreeOf(size)) return std::exchange(free, *static_cast<void**>(free));
     if (_left < size) {
-      _next = static_cast<std::byte*>(::operator new(kChunkBytes));
+      _next = static_cast<std::byte*>(theBlockSource.TakeChunk<kChunkBlocks>());
       _left = kChunkBytes;
     }
     _left -= size;
@@ -209,7 +225,8 @@ class CellsBySize {
 
  private:
   static constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-  static constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
+  static constexpr std::size_t kChunkBlocks = 16;
+  static constexpr std::size_t kChunkBytes = kChunkBlocks * BlockSource::kBlockBytes;
   static_assert(kLargest % kStep == 0 && kChunkBytes % kStep == 0);
 
   static constexpr std::size_t Rounded(std::size_t bytes) {
