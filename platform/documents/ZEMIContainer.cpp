@@ -263,7 +263,7 @@ void ZEMIContainer::Dissolve(const std::vector<ZEMIContainer*>& containers) {
     }
   }
   for (ZEMSpecObject* feature : features) feature->_isGoing = true;
-  for (ZEMSpecObject* feature : features) feature->_slots = std::vector<ZEMSpecObject::Slot>();
+  for (ZEMSpecObject* feature : features) feature->_slots = ZEMSpecObject::Slots();
   for (ZEMSpecObject* feature : features) {
     while (Edge* edge = feature->_incoming) edge->source->DropEdge(*edge);
     feature->_container = nullptr;

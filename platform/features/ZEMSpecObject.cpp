@@ -203,7 +203,7 @@ void ZEMSpecObject::Delete() {
   if (!_container) return;
   _isGoing = true;
   while (_incoming) _incoming->source->DropEdge(*_incoming);
-  _slots = std::vector<Slot>();
+  _slots = Slots();
   _reference = nullptr;
   // Caches in the extensions could keep removed features alive in a ring.
   AnnounceComponentState(ComponentState::Closing);

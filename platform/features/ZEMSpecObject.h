@@ -20,6 +20,7 @@
 #include "platform/features/Edge.h"
 #include "platform/features/FeatureType.h"
 #include "platform/features/ZEMISpecObject.h"
+#include "platform/runtime/SmallMemory.h"
 
 namespace zenthra {
 
@@ -290,6 +291,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
     AttributeId attribute;
     Value value;
   };
+  using Slots = std::vector<Slot, SmallAllocator<Slot>>;
 
   /// The slots that the platform keeps beside a feature's attributes.
   struct Reserved {
@@ -395,7 +397,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   mutable ZEMSpecObject* _reference = nullptr;
   Edge* _owner = nullptr;
   Edge* _incoming = nullptr;
-  std::vector<Slot> _slots;
+  Slots _slots;
   /// Empty for a generated name, which is made from the type's name and `_number`.
   ZEMUnicodeString _name;
   std::uint32_t _id = 0;

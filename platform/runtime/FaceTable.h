@@ -7,14 +7,10 @@
 #include <new>
 #include <span>
 
+#include "platform/runtime/SmallMemory.h"
 #include "platform/runtime/ZEMMetaClass.h"
 
 namespace zenthra {
-
-/// Memory for faces and their tables: cut from cells where it is small, so that it carries no
-/// header of the allocator. Given back with the size that it was taken for.
-void* TakeFaceMemory(std::size_t bytes);
-void GiveFaceMemory(void* memory, std::size_t bytes);
 
 /// The header is followed by the keys and then by the faces, so a search reads one cache line.
 class FaceTable {
@@ -45,7 +41,7 @@ class FaceTable {
     table->Faces()[table->_size++] = face;
   }
 
-  static void Free(FaceTable* table) { GiveFaceMemory(table, Bytes(table->_capacity)); }
+  static void Free(FaceTable* table) { GiveSmallMemory(table, Bytes(table->_capacity)); }
 
  private:
   /// Most objects that have faces at all are connectors, with an extension and two adapters.
@@ -67,7 +63,7 @@ class FaceTable {
     const auto capacity = static_cast<FaceKey>(table ? table->_capacity + kGrowth : kFirstCapacity);
     // The analyser does not see the size through the cells.
     // NOLINTNEXTLINE(clang-analyzer-cplusplus.PlacementNew)
-    auto* grown = ::new (TakeFaceMemory(Bytes(capacity))) FaceTable(capacity);
+    auto* grown = ::new (TakeSmallMemory(Bytes(capacity))) FaceTable(capacity);
     if (table) {
       grown->_size = table->_size;
       std::copy_n(table->Keys(), table->_size, grown->Keys());

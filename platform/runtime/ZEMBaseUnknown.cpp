@@ -19,16 +19,16 @@ constexpr std::uint32_t kDying = 1U << 30;
 /// is torn down by a loop.
 constexpr int kMaxDestructionDepth = 32;
 
-/// Most extensions, adapters and face tables fit.
+/// Most extensions, adapters, face tables and the slots of features fit.
 constinit CellsBySize<256> smallObjects;
 
 }  // namespace
 
-void* TakeFaceMemory(std::size_t bytes) {
+void* TakeSmallMemory(std::size_t bytes) {
   return smallObjects.Fits(bytes) ? smallObjects.Take(bytes) : ::operator new(bytes);
 }
 
-void GiveFaceMemory(void* memory, std::size_t bytes) {
+void GiveSmallMemory(void* memory, std::size_t bytes) {
   if (smallObjects.Fits(bytes)) {
     smallObjects.Give(memory, bytes);
   } else {
@@ -37,10 +37,10 @@ void GiveFaceMemory(void* memory, std::size_t bytes) {
 }
 
 // NOLINTNEXTLINE(cert-dcl54-cpp,misc-new-delete-overloads): the sized delete is its counterpart.
-void* ZEMBaseUnknown::operator new(std::size_t bytes) { return TakeFaceMemory(bytes); }
+void* ZEMBaseUnknown::operator new(std::size_t bytes) { return TakeSmallMemory(bytes); }
 
 void ZEMBaseUnknown::operator delete(void* object, std::size_t bytes) {
-  GiveFaceMemory(object, bytes);
+  GiveSmallMemory(object, bytes);
 }
 
 ZEMBaseUnknown* ZEMBaseUnknown::_objectOfNextFace = nullptr;
