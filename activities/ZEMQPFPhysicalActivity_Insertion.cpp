@@ -67,10 +67,18 @@ bool Authorizes(const ZEMSpecObject& father, ZEMIQPFAbstractActivity& child,
 }
 
 /// The first child ends on top.
+template <class ChildManagement>
+void PushStoredChildrenOf(std::vector<ZEMBaseUnknown_var>& pending, ChildManagement& children) {
+  if (children.GetNumberOfChildren({}) != 0) {
+    PushReversed(pending, Answering<ZEMIQPFActivity>(Take(children.GetStoredChildren({}))));
+  }
+}
+
 void PushStoredChildren(std::vector<ZEMBaseUnknown_var>& pending, ObjectRef activity) {
-  auto* children = As<ZEMIQPFChildManagement>(activity);
-  if (children && children->GetNumberOfChildren({}) != 0) {
-    PushReversed(pending, Answering<ZEMIQPFActivity>(Take(children->GetStoredChildren({}))));
+  if (auto* physical = ZEMQPFPhysicalActivity::Of(activity)) {
+    PushStoredChildrenOf(pending, *physical);
+  } else if (auto* children = As<ZEMIQPFChildManagement>(activity)) {
+    PushStoredChildrenOf(pending, *children);
   }
 }
 
