@@ -1,6 +1,7 @@
 #include "activities/ZEMQPFActivityFlowMgt.h"
 
 #include "activities/ZEMQPFActivity.h"
+#include "activities/ZEMQPFPhysicalActivity.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
 #include "foundation/Notify.h"
@@ -25,7 +26,9 @@ namespace {
 class FlowEnd {
  public:
   explicit FlowEnd(ObjectRef activity) : _flows(activity) {
-    if (auto* own = ImplementerAs<ZEMQPFActivity>(_flows)) _feature = &FeatureOf(own);
+    ZEMQPFActivity* own = ZEMQPFPhysicalActivity::Behind(_flows.get());
+    if (!own) own = ImplementerAs<ZEMQPFActivity>(_flows);
+    if (own) _feature = &FeatureOf(own);
   }
 
   const ZEMIQPFFlowMgt_var& operator->() const { return _flows; }
