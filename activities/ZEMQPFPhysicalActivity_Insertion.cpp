@@ -54,15 +54,15 @@ void WireDelivery(ZEMSpecObject& delivery, ObjectRef output) {
 /// Whether the type of `father` lets it take the child, whose type is `name`.
 bool Authorizes(const ZEMSpecObject& father, ZEMIQPFAbstractActivity& child,
                 const ZEMUnicodeString& name) {
-  const std::optional<TextList> authorized = AuthorizedChildren(father);
-  if (!authorized) return true;
+  const AuthorizedChildren authorized(father);
+  if (authorized.AreAny()) return true;
   if (name != Strings::OrgProcess &&
-      (authorized->Contains(ZEMQPFUnicodes::PhysicalActivity) || authorized->Contains(name))) {
+      (authorized.Contains(ZEMQPFUnicodes::PhysicalActivity) || authorized.Contains(name))) {
     return true;
   }
   ZEMIQPFActivityType_var type;
   child.GetActivityType(Out(type));
-  return type && authorized->Contains("BasicAction") &&
+  return type && authorized.Contains("BasicAction") &&
          (type->IsSubTypeOf("BasicAction") || IsPartnerAction(type));
 }
 
