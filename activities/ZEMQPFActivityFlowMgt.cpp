@@ -23,7 +23,7 @@ namespace zenthra {
 namespace {
 
 /// The connector, or null when it answers no ZEMIQPFControlIO.
-ZEMBaseUnknown_var ControlConnector(ZEMBaseUnknown_var connector) {
+ZEMBaseUnknown_var ControlConnector(const ZEMBaseUnknown_var& connector) {
   const bool answers = IsOwnControlConnector(connector) || Answers<ZEMIQPFControlIO>(connector);
   return answers ? connector : nullptr;
 }
