@@ -54,13 +54,6 @@ HRESULT ReadActivityTypeName(ZEMSpecObject& activity, ZEMUnicodeString& oName) {
   return type ? S_OK : E_UNEXPECTED;
 }
 
-std::optional<TextList> AuthorizedChildren(const ZEMSpecObject& activity) {
-  ZEMIQPFActivityType_var type;
-  ReadActivityType(activity, Out(type));
-  TextList* list = type ? type->GetAuthorizedChildrenList() : nullptr;
-  return list ? std::optional(Take(list)) : std::nullopt;
-}
-
 char16_t* NewOperatorLabel(const ZEMSpecObject& activity) {
   return SysAllocString(activity.GetString(Keys::GetKeyPhysicalActivityActivityOperator).ToWide());
 }

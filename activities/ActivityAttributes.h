@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <memory>
+
 #include "platform/features/ZEMSpecObject.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
 
@@ -20,8 +22,22 @@ void WriteRepresentation(ZEMSpecObject& activity, const ZEMUnicodeString& icon);
 HRESULT ReadActivityType(const ZEMSpecObject& activity, ZEMIQPFActivityType** oType);
 HRESULT ReadActivityTypeName(ZEMSpecObject& activity, ZEMUnicodeString& oName);
 
-/// The types of child that the activity's type lists; none when it has no type, or that no list.
-std::optional<TextList> AuthorizedChildren(const ZEMSpecObject& activity);
+/// The types of child that the type of an activity lists. The library's own types are read in
+/// place; another gives its list through its interface.
+class AuthorizedChildren {
+ public:
+  explicit AuthorizedChildren(const ZEMSpecObject& activity);
+
+  /// True when the activity has no type, or its type no list: then any child is authorised.
+  bool AreAny() const { return !_listed; }
+  /// Only where some are listed.
+  bool Contains(const ZEMUnicodeString& type) const { return _listed->Contains(type); }
+
+ private:
+  ZEMIQPFActivityType_var _type;
+  std::unique_ptr<TextList> _given;
+  const TextList* _listed = nullptr;
+};
 
 /// The operator label as a new array.
 char16_t* NewOperatorLabel(const ZEMSpecObject& activity);

@@ -42,6 +42,9 @@ class ZEM_EXPORT ZEMQPFActivity : public ZEMSpecObjectExt {
   virtual ZEMIQPFControlIO_var CreateControlInput();
   virtual ZEMIQPFProductIO_var CreateProductOutput(const ZEMIQPFItem_var& item);
   virtual ZEMIQPFControlIO_var CreateControlOutput();
+  /// The work of the base CreateControlInput and CreateControlOutput, without the face that they
+  /// hand out.
+  ZEMBaseUnknown_var NewControlConnector(const Side& side);
 
   HRESULT LinkTo(const ZEMBaseUnknown_var& next);
   void LinkProductTo(const ZEMIQPFFlowMgt_var& next);

@@ -1,6 +1,8 @@
 #include "activities/ZEMQPFActivityFlowMgt.h"
 
 #include "activities/ZEMQPFActivity.h"
+#include "activities/ZEMQPFPhysicalActivity.h"
+#include "flows/ControlLinks.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
 #include "foundation/Notify.h"
@@ -20,22 +22,32 @@ namespace zenthra {
 
 namespace {
 
+/// The connector, or null when it answers no ZEMIQPFControlIO.
+ZEMBaseUnknown_var ControlConnector(const ZEMBaseUnknown_var& connector) {
+  const bool answers = IsOwnControlConnector(connector) || Answers<ZEMIQPFControlIO>(connector);
+  return answers ? connector : nullptr;
+}
+
 /// One end of a control flow to be made. The control connectors of the library's own activities are
-/// read from their feature in place; another flow management is asked through its interface.
+/// read from their feature in place, and a physical one makes its own without the faces that its
+/// interface would give them; another flow management is asked through its interface.
 class FlowEnd {
  public:
-  explicit FlowEnd(ObjectRef activity) : _flows(activity) {
-    if (auto* own = ImplementerAs<ZEMQPFActivity>(_flows)) _feature = &FeatureOf(own);
+  explicit FlowEnd(ObjectRef activity)
+      : _flows(activity), _physical(ZEMQPFPhysicalActivity::Behind(_flows.get())) {
+    ZEMQPFActivity* own = _physical;
+    if (!own) own = ImplementerAs<ZEMQPFActivity>(_flows);
+    if (own) _feature = &FeatureOf(own);
   }
 
   const ZEMIQPFFlowMgt_var& operator->() const { return _flows; }
   const ZEMIQPFFlowMgt_var& Flows() const { return _flows; }
 
   /// The first connector on that side; null when there is none.
-  ZEMIQPFControlIO_var First(const Side& side) const {
+  ZEMBaseUnknown_var First(const Side& side) const {
     bool empty = true;
-    if (_feature) return _feature->GetFirstOfList(side.connectors, empty);
-    return Listed(side).FirstOrEmpty();
+    if (_feature) return ControlConnector(_feature->GetFirstOfList(side.connectors, empty));
+    return ControlConnector(Listed(side).FirstOrEmpty());
   }
 
   bool Lacks(const Side& side) const {
@@ -45,14 +57,30 @@ class FlowEnd {
     return empty;
   }
 
+  /// A new connector on that side, as the activity's CreateControlInput or CreateControlOutput
+  /// makes it.
+  ZEMBaseUnknown_var New(const Side& side) const {
+    if (_physical) return ControlConnector(_physical->NewControlConnector(side));
+    if (&side == &kControlInputs) return _flows->CreateControlInput();
+    return _flows->CreateControlOutput();
+  }
+
  private:
   ObjectList Listed(const Side& side) const {
     return &side == &kControlInputs ? _flows->GetControlInputs() : _flows->GetControlOutputs();
   }
 
   ZEMIQPFFlowMgt_var _flows;
+  ZEMQPFPhysicalActivity* _physical;
   const ZEMSpecObject* _feature = nullptr;
 };
+
+/// What ZEMIQPFControlIO::LinkTo of the output does. The library's own connectors are linked
+/// without the faces that the interface would give them.
+HRESULT LinkConnectors(ObjectRef output, ObjectRef input, ZEMBaseUnknown_var& oFlow) {
+  if (IsOwnControlConnector(output)) return LinkControlConnectors(FeatureOf(output), input, oFlow);
+  return ZEMIQPFControlIO_var(output)->LinkTo(input, oFlow);
+}
 
 }  // namespace
 
@@ -76,27 +104,27 @@ HRESULT ZEMQPFActivityFlowMgt::CreateControlFlow(ZEMBaseUnknown* next, ZEMBaseUn
   }
 
   // A switch has one output for each of its branches, and an or-join one input.
-  ZEMIQPFControlIO_var output;
-  ZEMIQPFControlIO_var input;
+  ZEMBaseUnknown_var output;
+  ZEMBaseUnknown_var input;
   if (!IsExactly(from.Flows(), ZEMQPFStrings::Switch)) output = from.First(kControlOutputs);
   if (!IsExactly(to.Flows(), ZEMQPFStrings::OrIn)) input = to.First(kControlInputs);
   const bool outputIsNew = !output;
   const bool inputIsNew = !input;
-  if (outputIsNew) output = from->CreateControlOutput();
-  if (inputIsNew) input = to->CreateControlInput();
+  if (outputIsNew) output = from.New(kControlOutputs);
+  if (inputIsNew) input = to.New(kControlInputs);
 
   // Both get their other connector too, so that a user can go on linking.
   if (!ZEMRecord::GetMain()->IsReplay()) {
     if (!IsExactly(to.Flows(), ZEMQPFStrings::Switch) && to.Lacks(kControlOutputs)) {
-      to->CreateControlOutput();
+      to.New(kControlOutputs);
     }
     if (!IsExactly(from.Flows(), ZEMQPFStrings::OrIn) && from.Lacks(kControlInputs)) {
-      from->CreateControlInput();
+      from.New(kControlInputs);
     }
   }
   if (!output || !input) return E_FAIL;
   try {
-    return output->LinkTo(input, oFlow);
+    return LinkConnectors(output, input, oFlow);
   } catch (const ErrorPtr<ZEMError>&) {
     if (outputIsNew) from->RemoveControlIO(output);
     if (inputIsNew) to->RemoveControlIO(input);

@@ -115,6 +115,8 @@ class ZEMQPFActivityTypeExt : public ZEMIQPFActivityType {
   TextList* GetAuthorizedChildrenList() override {
     return HandOut(Feature().GetStrings(kChildren));
   }
+  /// The same in place; null when the type lists none.
+  const TextList* FindAuthorizedChildren() const { return Feature().FindStrings(kChildren); }
   HRESULT SetAuthorizedChild(const ZEMUnicodeString& name) override {
     return AddName(Feature(), kChildren, name);
   }
@@ -162,6 +164,20 @@ class ZEMQPFActivityTypeExt : public ZEMIQPFActivityType {
     return subType;
   }
 };
+
+AuthorizedChildren::AuthorizedChildren(const ZEMSpecObject& activity) {
+  ReadActivityType(activity, Out(_type));
+  if (!_type) return;
+  if (_type->GetMetaObject() == ZEMQPFActivityTypeExt::MetaObject()) {
+    static const TextList none;
+    const TextList* listed =
+        static_cast<ZEMQPFActivityTypeExt*>(_type.get())->FindAuthorizedChildren();
+    _listed = listed ? listed : &none;
+  } else {
+    _given.reset(_type->GetAuthorizedChildrenList());
+    _listed = _given.get();
+  }
+}
 
 ZEM_IMPLEMENT(ZEMQPFActivityTypeExt, DirectExtension, ZEMIQPFActivityType, "PhysicalActivity");
 ZEM_BOA(ZEMIQPFActivityType, ZEMQPFActivityTypeExt);

@@ -1,5 +1,7 @@
 #include "activities/ZEMQPFActivityUserExits.h"
 
+#include "activities/ZEMQPFPhysicalActivity.h"
+
 #include "foundation/ActivityTree.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/process_interfaces/ZEMIAActivity.h"
@@ -26,6 +28,34 @@ ObjectList ChildrenInAnyOrder(const ZEMIQPFChildManagement_var& father) {
   return showsOwnSons ? OwnSons(feature) : Take(father->GetChildren({}));
 }
 
+/// The process identifier of an activity. The one that every activity answers is kept in its
+/// feature by the activity's base class; a physical activity of the library reaches it through
+/// itself, which spares each a face, and an extension behind it, that would serve for nothing else.
+class ProcessIdentifier {
+ public:
+  explicit ProcessIdentifier(ObjectRef activity)
+      : _physical(ZEMQPFPhysicalActivity::Of(activity)),
+        _face(_physical ? nullptr : As<ZEMIQPFProcessIdentifier>(activity)) {}
+
+  explicit operator bool() const { return _physical || _face; }
+
+  ZEMUnicodeString Get() const {
+    return _physical ? _physical->ZEMQPFActivity::GetProcessID() : _face->GetProcessID();
+  }
+
+  void Set(const ZEMUnicodeString& id, bool checkUnique) const {
+    if (_physical) {
+      _physical->ZEMQPFActivity::SetProcessID(id, checkUnique);
+    } else {
+      _face->SetProcessID(id, checkUnique);
+    }
+  }
+
+ private:
+  ZEMQPFPhysicalActivity* _physical;
+  ZEMIQPFProcessIdentifier* _face;
+};
+
 /// The controller never dies, so it is sought only until it has been had once. Its settings are
 /// still read on every call.
 ZEMIQPFLibTabSettingAtt2* LibTabSettings() {
@@ -42,8 +72,8 @@ bool ZEMQPFActivityUserExits::IsProcessIDUnique(const ZEMUnicodeString& id,
   if (!father) return false;
   return id.empty() ||
          std::ranges::none_of(ChildrenInAnyOrder(father), [&](const ZEMBaseUnknown_var& child) {
-           auto* identifier = As<ZEMIQPFProcessIdentifier>(child);
-           return identifier && identifier->GetProcessID() == id;
+           const ProcessIdentifier identifier(child);
+           return identifier && identifier.Get() == id;
          });
 }
 
@@ -51,7 +81,7 @@ HRESULT ZEMQPFActivityUserExits::GenerateProcessID(const ZEMBaseUnknown_var& obj
                                                    PMDExitContext context, ZEMUnicodeString& oID) {
   if (Answers<ZEMIQPFLogicalActivity>(object)) return E_FAIL;
   const ZEMIQPFAbstractActivity_var activity = object;
-  const ZEMIQPFProcessIdentifier_var identifier = object;
+  const ProcessIdentifier identifier(object);
   if (!activity || !identifier) return E_FAIL;
 
   ZEMUnicodeString script;
@@ -63,9 +93,9 @@ HRESULT ZEMQPFActivityUserExits::GenerateProcessID(const ZEMBaseUnknown_var& obj
 
   if (FAILED(result) || id.empty()) {
     if (FAILED(result) && context == PMDActivityCreated) {
-      identifier->SetProcessID(activity->GetLabel(), false);
+      identifier.Set(activity->GetLabel(), false);
     }
-    oID = identifier->GetProcessID();
+    oID = identifier.Get();
     return result;
   }
 
@@ -77,7 +107,7 @@ HRESULT ZEMQPFActivityUserExits::GenerateProcessID(const ZEMBaseUnknown_var& obj
     if (id != activity->GetLabel() && !IsProcessIDUnique(id, activity)) id = activity->GetLabel();
     unique = 0;
   }
-  identifier->SetProcessID(id, unique != 0);
+  identifier.Set(id, unique != 0);
   oID = id;
   return result;
 }

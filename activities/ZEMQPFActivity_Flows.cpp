@@ -49,19 +49,6 @@ bool IsReachedWithout(ObjectRef avoided, ObjectRef from, ObjectRef to) {
   return false;
 }
 
-/// The library's own flow management hands the connector over without the face that its interface
-/// would make for it.
-ZEMIQPFControlIO_var NewControlConnector(const ZEMIPcsFlowMgt_var& flows, const Side& side) {
-  if (auto* own = ImplementerAs<ZEMQPFActivityFlowMgt>(flows)) {
-    HRESULT ignored = S_OK;
-    return own->MakeControlConnector(side, ignored);
-  }
-  ZEMBaseUnknown_var connector;
-  if (flows && &side == &kControlInputs) flows->CreateControlInput(Out(connector));
-  if (flows && &side == &kControlOutputs) flows->CreateControlOutput(Out(connector));
-  return connector;
-}
-
 }  // namespace
 
 ObjectList ZEMQPFActivity::GetControlInputs() {
@@ -149,8 +136,22 @@ ZEMIQPFProductIO_var ZEMQPFActivity::CreateProductInput(const ZEMIQPFItem_var& i
   return input;
 }
 
+/// The library's own flow management hands the connector over without the face that its interface
+/// would make for it.
+ZEMBaseUnknown_var ZEMQPFActivity::NewControlConnector(const Side& side) {
+  const ZEMIPcsFlowMgt_var flows = this;
+  if (auto* own = ImplementerAs<ZEMQPFActivityFlowMgt>(flows)) {
+    HRESULT ignored = S_OK;
+    return own->MakeControlConnector(side, ignored);
+  }
+  ZEMBaseUnknown_var connector;
+  if (flows && &side == &kControlInputs) flows->CreateControlInput(Out(connector));
+  if (flows && &side == &kControlOutputs) flows->CreateControlOutput(Out(connector));
+  return connector;
+}
+
 ZEMIQPFControlIO_var ZEMQPFActivity::CreateControlInput() {
-  return NewControlConnector(ZEMIPcsFlowMgt_var(this), kControlInputs);
+  return NewControlConnector(kControlInputs);
 }
 
 ZEMIQPFProductIO_var ZEMQPFActivity::CreateProductOutput(const ZEMIQPFItem_var& item) {
@@ -160,7 +161,7 @@ ZEMIQPFProductIO_var ZEMQPFActivity::CreateProductOutput(const ZEMIQPFItem_var& 
 }
 
 ZEMIQPFControlIO_var ZEMQPFActivity::CreateControlOutput() {
-  return NewControlConnector(ZEMIPcsFlowMgt_var(this), kControlOutputs);
+  return NewControlConnector(kControlOutputs);
 }
 
 HRESULT ZEMQPFActivity::LinkTo(const ZEMBaseUnknown_var& next) {

@@ -119,9 +119,9 @@ class ZEMQPFOrgProcessChildMgt : public ZEMBaseUnknown {
 
   ZEMIQPFAbstractActivity_var CreateChild(const ZEMUnicodeString& type) {
     ZEMSpecObject& feature = FeatureOf(this);
-    const std::optional<TextList> authorized = AuthorizedChildren(feature);
+    const AuthorizedChildren authorized(feature);
     auto* factory = As<ZEMIQPFProcessFactory>(feature.Container());
-    if ((authorized && !authorized->Contains(type)) || !factory || feature.IsBuiltIn())
+    if ((!authorized.AreAny() && !authorized.Contains(type)) || !factory || feature.IsBuiltIn())
       return nullptr;
     const ZEMIQPFActivity_var child = factory->CreateActivity(type);
     if (!child) return nullptr;

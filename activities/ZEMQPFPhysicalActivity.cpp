@@ -89,7 +89,15 @@ const ZEMQPFPhysicalActivity::EnvironmentSwitches& ZEMQPFPhysicalActivity::Switc
 }
 
 ZEMQPFPhysicalActivity* ZEMQPFPhysicalActivity::Of(ObjectRef activity) {
-  return ImplementerAs<ZEMQPFPhysicalActivity>(ZEMIQPFActivity_var(activity.get()));
+  return Behind(As<ZEMIQPFActivity>(activity));
+}
+
+/// The class is final: its metaclass tells its instances apart without a cast.
+ZEMQPFPhysicalActivity* ZEMQPFPhysicalActivity::Behind(const ZEMBaseUnknown* face) {
+  ZEMBaseUnknown* implementer = face ? face->GetImplementer() : nullptr;
+  return implementer && implementer->GetMetaObject() == MetaObject()
+             ? static_cast<ZEMQPFPhysicalActivity*>(implementer)
+             : nullptr;
 }
 
 ZEMUnicodeString ZEMQPFPhysicalActivity::GetType() {

@@ -16,13 +16,19 @@ namespace zenthra {
 
 class ZEMIKvoParm;
 
-class ZEM_EXPORT ZEMQPFPhysicalActivity : public ZEMQPFActivity {
+class ZEM_EXPORT ZEMQPFPhysicalActivity final : public ZEMQPFActivity {
   ZEM_COMPONENT(ZEMQPFPhysicalActivity);
 
  public:
   using LinkType = ZEMIQPFResourceManagement::ZEMQPFResourceLinkType;
 
   ZEMQPFPhysicalActivity() { Switches(); }
+
+  /// The implementation behind an activity, or null when it is no physical one. Asking it spares
+  /// most activities a face of their child management, which only a father needs.
+  static ZEMQPFPhysicalActivity* Of(ObjectRef activity);
+  /// The same for what does the work behind a face, of any interface.
+  static ZEMQPFPhysicalActivity* Behind(const ZEMBaseUnknown* face);
 
   /// The name of the activity type.
   ZEMUnicodeString GetType() override;
@@ -122,9 +128,6 @@ class ZEM_EXPORT ZEMQPFPhysicalActivity : public ZEMQPFActivity {
     ZEMUnicodeString startUpKey;
     ZEMUnicodeString catalogName;
   };
-
-  /// The implementation behind an activity, or null when it is no physical one.
-  static ZEMQPFPhysicalActivity* Of(ObjectRef activity);
 
   ZEMIQPFProductIO_var CreateThroughNode(const ZEMUnicodeString& node, const ZEMIQPFItem_var& item);
   ZEMSpecObject_var CreateAndInsertChild(const ZEMUnicodeString& type, const CatalogKeys& keys);

@@ -54,23 +54,31 @@ void WireDelivery(ZEMSpecObject& delivery, ObjectRef output) {
 /// Whether the type of `father` lets it take the child, whose type is `name`.
 bool Authorizes(const ZEMSpecObject& father, ZEMIQPFAbstractActivity& child,
                 const ZEMUnicodeString& name) {
-  const std::optional<TextList> authorized = AuthorizedChildren(father);
-  if (!authorized) return true;
+  const AuthorizedChildren authorized(father);
+  if (authorized.AreAny()) return true;
   if (name != Strings::OrgProcess &&
-      (authorized->Contains(ZEMQPFUnicodes::PhysicalActivity) || authorized->Contains(name))) {
+      (authorized.Contains(ZEMQPFUnicodes::PhysicalActivity) || authorized.Contains(name))) {
     return true;
   }
   ZEMIQPFActivityType_var type;
   child.GetActivityType(Out(type));
-  return type && authorized->Contains("BasicAction") &&
+  return type && authorized.Contains("BasicAction") &&
          (type->IsSubTypeOf("BasicAction") || IsPartnerAction(type));
 }
 
 /// The first child ends on top.
+template <class ChildManagement>
+void PushStoredChildrenOf(std::vector<ZEMBaseUnknown_var>& pending, ChildManagement& children) {
+  if (children.GetNumberOfChildren({}) != 0) {
+    PushReversed(pending, Answering<ZEMIQPFActivity>(Take(children.GetStoredChildren({}))));
+  }
+}
+
 void PushStoredChildren(std::vector<ZEMBaseUnknown_var>& pending, ObjectRef activity) {
-  auto* children = As<ZEMIQPFChildManagement>(activity);
-  if (children && children->GetNumberOfChildren({}) != 0) {
-    PushReversed(pending, Answering<ZEMIQPFActivity>(Take(children->GetStoredChildren({}))));
+  if (auto* physical = ZEMQPFPhysicalActivity::Of(activity)) {
+    PushStoredChildrenOf(pending, *physical);
+  } else if (auto* children = As<ZEMIQPFChildManagement>(activity)) {
+    PushStoredChildrenOf(pending, *children);
   }
 }
 

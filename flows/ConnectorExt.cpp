@@ -9,11 +9,12 @@
 
 namespace zenthra {
 
-ConnectorExt::Ends ConnectorExt::EndsWith(ObjectRef other) const {
+ConnectorExt::Ends ConnectorExt::EndsOf(ZEMSpecObject& connector, ObjectRef other,
+                                        const Side& inputs, const Side& outputs) {
   ZEMSpecObject* end = As<ZEMSpecObject>(other);
-  if (IsExpired() || !IsAlive(end)) return {};
-  if (IsKindOf(this, _outputs.type) && IsKindOf(other, _inputs.type)) return {&Feature(), end};
-  if (IsKindOf(this, _inputs.type) && IsKindOf(other, _outputs.type)) return {end, &Feature()};
+  if (connector.IsExpired() || !IsAlive(end)) return {};
+  if (connector.IsAKindOf(outputs.type) && IsKindOf(other, inputs.type)) return {&connector, end};
+  if (connector.IsAKindOf(inputs.type) && IsKindOf(other, outputs.type)) return {end, &connector};
   return {};
 }
 
@@ -24,11 +25,11 @@ ObjectList ConnectorExt::LinkedConnectors() const {
 }
 
 ZEMSpecObject_var ConnectorExt::NewFlow(std::string_view type, const Ends& ends, ObjectRef holder,
-                                        Attribute list) const {
+                                        Attribute list, const Side& inputs, const Side& outputs) {
   ZEMSpecObject_var flow = NewFeatureBeside(*ends.input, type);
   if (auto* feature = As<ZEMSpecObject>(holder)) feature->Append(list, flow);
-  flow->SetSpecObject(_inputs.nearEnd, ends.input);
-  flow->SetSpecObject(_outputs.nearEnd, ends.output);
+  flow->SetSpecObject(inputs.nearEnd, ends.input);
+  flow->SetSpecObject(outputs.nearEnd, ends.output);
   return flow;
 }
 

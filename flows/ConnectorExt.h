@@ -28,14 +28,21 @@ class ConnectorExt : public ZEMSpecObjectExt {
   ConnectorExt(const Side& inputs, const Side& outputs) : _inputs(inputs), _outputs(outputs) {}
 
   const Side& OwnSide() const { return IsKindOf(this, _inputs.type) ? _inputs : _outputs; }
-  Ends EndsWith(ObjectRef other) const;
+  Ends EndsWith(ObjectRef other) const { return EndsOf(Feature(), other, _inputs, _outputs); }
+  /// The same for the connector of such a face, which needs no face for it.
+  static Ends EndsOf(ZEMSpecObject& connector, ObjectRef other, const Side& inputs,
+                     const Side& outputs);
   ObjectList Flows() const { return FlowsAt(this, OwnSide()); }
   /// One for each flow; empty where its other end is unset.
   ObjectList LinkedConnectors() const;
 
   /// A flow of that type between the ends, in a list of `holder` when that has such a list.
   ZEMSpecObject_var NewFlow(std::string_view type, const Ends& ends, ObjectRef holder,
-                            Attribute list) const;
+                            Attribute list) const {
+    return NewFlow(type, ends, holder, list, _inputs, _outputs);
+  }
+  static ZEMSpecObject_var NewFlow(std::string_view type, const Ends& ends, ObjectRef holder,
+                                   Attribute list, const Side& inputs, const Side& outputs);
 
   /// The process of the connector's activity, when that is a physical one.
   ZEMSpecObject* ProcessOfActivity() const;

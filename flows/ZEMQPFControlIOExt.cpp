@@ -1,6 +1,7 @@
 // Control inputs and outputs, and the control flows between them.
 
 #include "flows/ConnectorExt.h"
+#include "flows/ControlLinks.h"
 #include "flows/NodeKinds.h"
 #include "flows/ZEMQPFPrivateLinkServices.h"
 #include "foundation/Notify.h"
@@ -14,6 +15,12 @@
 #include "platform/runtime/Binding.h"
 
 namespace zenthra {
+namespace {
+
+/// Of both control inputs and outputs.
+constexpr const char* kLateType = "ControlIO";
+
+}  // namespace
 
 class ZEMQPFControlIOExt : public ConnectorExt {
   ZEM_COMPONENT(ZEMQPFControlIOExt);
@@ -24,7 +31,13 @@ class ZEMQPFControlIOExt : public ConnectorExt {
   ZEMQPFControlIOExt() : ConnectorExt(kControlInputs, kControlOutputs) {}
 
   HRESULT LinkTo(const ZEMIQPFControlIO_var& other, ZEMBaseUnknown_var& oFlow) {
-    const Ends ends = EndsWith(other);
+    return LinkConnector(Feature(), other, oFlow);
+  }
+
+  /// LinkTo for the connector of such a face, which needs no face for it.
+  static HRESULT LinkConnector(ZEMSpecObject& connector, ObjectRef other,
+                               ZEMBaseUnknown_var& oFlow) {
+    const Ends ends = EndsOf(connector, other, kControlInputs, kControlOutputs);
     const ZEMSpecObject_var from = FatherOf(ends.output);
     const ZEMSpecObject_var to = FatherOf(ends.input);
     ZEMIQPFActivity_var father;
@@ -104,15 +117,25 @@ class ZEMQPFControlIOExt : public ConnectorExt {
     ThrowInputError("InputERR_1003", {LabelOf(from), LabelOf(to)});
   }
 
-  ZEMSpecObject_var Connect(const Ends& ends, ObjectRef holder) const {
+  static ZEMSpecObject_var Connect(const Ends& ends, ObjectRef holder) {
     ZEMSpecObject_var flow =
-        NewFlow(ZEMQPFStrings::ControlFlow, ends, holder, Keys::GetKeyPhysicalActivityCFSons);
+        NewFlow(ZEMQPFStrings::ControlFlow, ends, holder, Keys::GetKeyPhysicalActivityCFSons,
+                kControlInputs, kControlOutputs);
     Notify(QPFControlFlowCreated, holder, flow);
     return flow;
   }
 };
 
-ZEM_IMPLEMENT(ZEMQPFControlIOExt, Extension, ZEMBaseUnknown, "ControlIO");
+bool IsOwnControlConnector(ObjectRef connector) {
+  const auto* feature = As<ZEMSpecObject>(connector);
+  return feature && feature->IsAKindOf(kLateType);
+}
+
+HRESULT LinkControlConnectors(ZEMSpecObject& output, ObjectRef input, ZEMBaseUnknown_var& oFlow) {
+  return ZEMQPFControlIOExt::LinkConnector(output, input, oFlow);
+}
+
+ZEM_IMPLEMENT(ZEMQPFControlIOExt, Extension, ZEMBaseUnknown, kLateType);
 ZEM_TIE(ZEMIPcsControlIO, ZEMQPFControlIOExt);
 ZEM_TIE(ZEMIQPFControlIO, ZEMQPFControlIOExt);
 ZEM_TIE(ZEMISpecObject, ZEMQPFControlIOExt);

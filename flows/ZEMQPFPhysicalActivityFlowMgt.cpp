@@ -2,6 +2,7 @@
 // inside it. Inserting that node asks for the connector again, and then gets a plain one.
 
 #include "activities/ZEMQPFActivityFlowMgt.h"
+#include "activities/ZEMQPFPhysicalActivity.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
 #include "foundation/ZEMQPFStrings.h"
@@ -50,8 +51,10 @@ class ZEMQPFPhysicalActivityFlowMgt : public ZEMQPFActivityFlowMgt {
 
  private:
   bool Lacks(const ZEMUnicodeString& node) const {
-    return ZEMIQPFChildManagement_var(this)->GetNumberOfChildren({}) > 0 &&
-           !HasSonOfType(FeatureOf(this), node);
+    auto* physical = ZEMQPFPhysicalActivity::Of(this);
+    const int children = physical ? physical->GetNumberOfChildren({})
+                                  : ZEMIQPFChildManagement_var(this)->GetNumberOfChildren({});
+    return children > 0 && !HasSonOfType(FeatureOf(this), node);
   }
 
   ZEMSpecObject* ConnectorOfNew(const ZEMUnicodeString& type) const {

@@ -164,6 +164,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   void SetString(Attribute attribute, const ZEMUnicodeString& text) { SetScalar(attribute, text); }
 
   TextList GetStrings(Attribute attribute) const;
+  /// The texts of a list attribute in place; null when it has none. Valid until it is written.
+  const TextList* FindStrings(Attribute attribute) const;
   void SetStrings(Attribute attribute, TextList texts);
   std::vector<double> GetDoubles(Attribute attribute) const;
   void SetDoubles(Attribute attribute, std::vector<double> numbers);

@@ -231,8 +231,12 @@ ZEMUnicodeString ZEMSpecObject::GetString(Attribute attribute) const {
 }
 
 TextList ZEMSpecObject::GetStrings(Attribute attribute) const {
-  const auto* texts = Held<TextList>(FindValue(attribute.IdOn(this)));
+  const TextList* texts = FindStrings(attribute);
   return texts ? *texts : TextList();
+}
+
+const TextList* ZEMSpecObject::FindStrings(Attribute attribute) const {
+  return Held<TextList>(FindValue(attribute.IdOn(this)));
 }
 
 void ZEMSpecObject::SetStrings(Attribute attribute, TextList texts) {
