@@ -1,8 +1,8 @@
 #include "platform/features/StructureStamp.h"
 
-#include <vector>
+#include <algorithm>
 
-#include "platform/runtime/Immortal.h"
+#include "platform/runtime/Fatal.h"
 #include "platform/runtime/ZEMCallbackManager.h"
 
 namespace zenthra {
@@ -11,15 +11,14 @@ namespace {
 std::uint64_t stamp = 1;
 std::uint64_t releases = 1;
 std::uint64_t listenersChanges = 1;
-std::uint64_t followedValues = 1;
-
-/// By attribute: whether FollowedValuesStamp() follows it.
-std::vector<bool>& Followed() {
-  static Immortal<std::vector<bool>> followed;
-  return *followed;
-}
 
 }  // namespace
+
+namespace detail {
+
+constinit FollowedValues followedValues;
+
+}  // namespace detail
 
 std::uint64_t StructureStamp() { return stamp; }
 
@@ -35,19 +34,16 @@ void NoteRelease() { ++releases; }
 std::uint64_t ListenersChangeStamp() { return listenersChanges; }
 
 void FollowValues(AttributeId attribute) {
-  std::vector<bool>& followed = Followed();
-  if (attribute >= followed.size()) followed.resize(attribute + 1);
-  followed[attribute] = true;
+  detail::FollowedValues& followed = detail::followedValues;
+  const auto end = followed.attributes.begin() + followed.count;
+  if (std::find(followed.attributes.begin(), end, attribute) != end) return;
+  ZEM_ASSERT(followed.count < followed.kMost, "FollowedValues");
+  followed.attributes[followed.count++] = attribute;
 }
 
-std::uint64_t FollowedValuesStamp() { return followedValues; }
+std::uint64_t FollowedValuesStamp() { return detail::followedValues.stamp; }
 
-void NoteValueWrite(AttributeId attribute) {
-  const std::vector<bool>& followed = Followed();
-  if (attribute < followed.size() && followed[attribute]) ++followedValues;
-}
-
-void NoteReferenceChange() { ++followedValues; }
+void NoteReferenceChange() { ++detail::followedValues.stamp; }
 
 void NoteChange() {
   if (ListenerScope::IsOpen()) ++listenersChanges;

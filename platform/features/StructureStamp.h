@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/features/ZEMISpecAttrKey.h"
@@ -10,8 +12,8 @@
 namespace zenthra {
 
 /// Grows whenever a feature of any document comes or goes, or a reference between features is set,
-/// dropped or reordered, and when a feature comes to hold a list or a link of its own, or drops one,
-/// which hides or shows its reference's. Writing a number or a text leaves it alone.
+/// dropped or reordered, and when a feature comes to hold a list or a link of its own, or drops
+/// one, which hides or shows its reference's. Writing a number or a text leaves it alone.
 ZEM_EXPORT std::uint64_t StructureStamp();
 
 /// Grows whenever something that was there may be gone: a reference between features is dropped,
@@ -33,12 +35,35 @@ ZEM_EXPORT void FollowValues(AttributeId attribute);
 /// feature reads each followed attribute as it did, whether the value is its own or inherited.
 ZEM_EXPORT std::uint64_t FollowedValuesStamp();
 
+namespace detail {
+
+/// What FollowedValuesStamp() follows. A handful at most: each write of a value asks them all.
+struct FollowedValues {
+  static constexpr std::size_t kMost = 4;
+  std::array<AttributeId, kMost> attributes{};
+  std::size_t count = 0;
+  std::uint64_t stamp = 1;
+};
+
+extern FollowedValues followedValues;
+
+}  // namespace detail
+
 /// For the platform's own writers.
 void NoteStructureChange();
 void NoteRelease();
 void NoteChange();
-/// A feature's own value of the attribute was stored, changed or dropped.
-void NoteValueWrite(AttributeId attribute);
 void NoteReferenceChange();
+
+/// A feature's own value of the attribute was stored, changed or dropped.
+inline void NoteValueWrite(AttributeId attribute) {
+  detail::FollowedValues& followed = detail::followedValues;
+  for (std::size_t i = 0; i < followed.count; ++i) {
+    if (followed.attributes[i] == attribute) {
+      ++followed.stamp;
+      return;
+    }
+  }
+}
 
 }  // namespace zenthra

@@ -42,6 +42,8 @@ struct Node {
   /// The last wave that took it in.
   std::uint32_t wave = 0;
   enum class Activity : std::uint8_t { Unknown, Active, Inactive } activity = Activity::Unknown;
+  /// Whether the readers have been found, and whether they may be used without another look.
+  bool isWalked = false;
   bool isExplored = false;
   bool isDue = false;
 };
@@ -98,14 +100,15 @@ WaveLists& SpareLists() {
   return *spare;
 }
 
-/// Whether an activity read now may be kept while the stamps stay: not one inherited through a
-/// reference that is not loaded, which may load at the next reading.
+/// Whether an activity read now may be kept while the stamps stay: not where it may be inherited
+/// through a reference that is not loaded, which may load at the next reading.
 bool MayKeepActivity(const ZEMSpecObject& relation) {
-  const Attribute active(Kvo().active);
-  for (const ZEMSpecObject* level = &relation; level; level = level->Reference()) {
-    // Built-in features are given their references, and inherit from nothing else.
-    if (level->HasLocalValue(active) || level->IsBuiltIn()) return true;
-    if (!level->Reference()) return !level->GetReferenceName();
+  const ZEMSpecObject* level = &relation;
+  // Built-in features are given their references, and inherit from nothing else.
+  while (!level->IsBuiltIn()) {
+    const ZEMSpecObject* reference = level->Reference();
+    if (!reference) return !level->GetReferenceName();
+    level = reference;
   }
   return true;
 }
@@ -226,10 +229,18 @@ class Wave {
       });
     });
     Node& node = _nodes[index];
+    const bool holds = _known.Holds();
+    // Walked again for an output behind a link that did not load: unless it has loaded now, which
+    // moves the stamp, the walk found what it found before.
+    if (holds && node.isWalked) {
+      _readers.resize(first);
+      return;
+    }
     node.firstReader = first;
     node.endReader = Count(_readers);
+    node.isWalked = true;
     // An output behind a link that is not loaded yet may load when it is read again.
-    node.isExplored = _known.Holds() && reached == relation.GetListSize(outputs);
+    node.isExplored = holds && reached == relation.GetListSize(outputs);
   }
 
   /// Depth first: a relation finishes after all that depend on it.
