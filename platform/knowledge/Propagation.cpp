@@ -195,7 +195,13 @@ class Wave {
   /// The relation's node, made when there is none.
   std::uint32_t NodeOf(ZEMSpecObject& relation) {
     const std::uint32_t place = relation.relationPlace;
-    if (place < _nodes.size() && _nodes[place].relation == &relation) return place;
+    if (place < _nodes.size() && _nodes[place].relation == &relation) {
+      return place;
+    }
+    return AddNode(relation);
+  }
+
+  [[gnu::noinline]] std::uint32_t AddNode(ZEMSpecObject& relation) {
     relation.relationPlace = Count(_nodes);
     _nodes.push_back({&relation});
     return relation.relationPlace;
