@@ -86,7 +86,7 @@ struct Step {
 
 /// What a wave fills as it explores. A plant retimed again and again makes waves of the same size,
 /// so the lists are kept, emptied, from one wave to the next: growing them afresh wrote memory that
-/// no cache held.
+/// no cache held. What is known of the relations is kept whole, for as long as it holds.
 struct WaveLists {
   Known known;
   std::vector<std::uint32_t> finished;
