@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/documents/ZEMDocument.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Cells.h"
 #include "platform/runtime/Immortal.h"
@@ -31,7 +32,10 @@ ZEM_IMPLEMENT(ZEMSpecObject, Component, ZEMBaseUnknown);
 ZEM_BOA(ZEMISpecObject, ZEMSpecObject);
 ZEM_TIE(LifeCycleObject, ZEMSpecObject);
 
-ZEMSpecObject::~ZEMSpecObject() = default;
+ZEMSpecObject::~ZEMSpecObject() {
+  // Whatever still knows the feature by its address must see that it is gone.
+  NoteStructureChange();
+}
 
 void* ZEMSpecObject::operator new(std::size_t) { return features.Take(); }
 

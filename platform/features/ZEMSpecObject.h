@@ -273,6 +273,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
   /// Free for an algorithm that numbers features. It must check what it reads: others use it too.
   mutable std::uint32_t scratch = 0;
+  /// Where the knowledge engine keeps what it has found of a relation; no one else writes it.
+  mutable std::uint32_t relationPlace = 0;
 
  private:
   friend struct Edge;

@@ -130,6 +130,8 @@ ZEMSpecObject_var ZEMSpecObject::Instanciate(const ZEMUnicodeString& name,
 void ZEMSpecObject::SetReference(ZEMSpecObject& reference) {
   // What the former reference gave may be gone. A link to it goes below, and says so itself.
   if (_reference) NoteRelease();
+  // What the feature inherits now comes from elsewhere, also where no link says so.
+  NoteReferenceChange();
   const AttributeId id = ReservedIds().reference;
   Erase(id);
   if (!reference._isBuiltIn) Store(id, NewEdge(id, &reference));

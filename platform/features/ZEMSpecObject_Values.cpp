@@ -11,6 +11,12 @@ namespace {
 
 void (*valueWatcher)(AttributeRef) = nullptr;
 
+template <class Value>
+bool HoldsEdges(const Value& value) {
+  return std::holds_alternative<std::unique_ptr<Edge>>(value) ||
+         std::holds_alternative<std::unique_ptr<EdgeList>>(value);
+}
+
 }  // namespace
 
 const ZEMSpecObject* ZEMSpecObject::Donor() const {
@@ -110,15 +116,19 @@ const ZEMISpecAttrKey* ZEMSpecObject::WritableKey(Attribute attribute) const {
 void ZEMSpecObject::Store(AttributeId id, Value value) {
   if (const Value* local = LocalValue(id)) {
     *const_cast<Value*>(local) = std::move(value);
+    NoteValueWrite(id);
     return;
   }
   AddSlot(id, std::move(value));
 }
 
 void ZEMSpecObject::AddSlot(AttributeId id, Value&& value) {
+  // A list or a link of its own hides the reference's, even while it holds nothing.
+  if (HoldsEdges(value)) NoteStructureChange();
   // Most features hold a handful of values, and there are millions of them.
   if (_slots.size() == _slots.capacity()) _slots.reserve(_slots.size() + 2);
   _slots.emplace_back(id, std::move(value));
+  NoteValueWrite(id);
 }
 
 void ZEMSpecObject::Erase(AttributeId id) {
@@ -127,6 +137,8 @@ void ZEMSpecObject::Erase(AttributeId id) {
   // An edge looks at its source as it goes, so the slots must be in order by then.
   const Value former = std::move(slot->value);
   _slots.erase(slot);
+  if (HoldsEdges(former)) NoteStructureChange();
+  NoteValueWrite(id);
 }
 
 void ZEMSpecObject::Touch() {
@@ -196,6 +208,7 @@ void ZEMSpecObject::SetScalar(Attribute attribute, Scalar value) {
   const auto put = [&]<class T>(T&& stored) {
     if (local) {
       *local = std::forward<T>(stored);
+      NoteValueWrite(id);
     } else {
       AddSlot(id, Value(std::forward<T>(stored)));
     }

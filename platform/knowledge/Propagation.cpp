@@ -31,31 +31,86 @@ void ForEachReader(AttributeRef parameter, Visit visit) {
       [&](const Edge& edge) { visit(*edge.source); });
 }
 
-struct Member {
-  ZEMSpecObject_var relation;
-  /// The readers of its outputs, output by output, active or not, up to the next member's.
+constexpr std::uint32_t kNone = -1;
+
+/// A relation that a wave has met.
+struct Node {
+  ZEMSpecObject* relation;
+  /// Its readers in `Known::readers`, output by output, active or not, once it has been explored.
   std::uint32_t firstReader = 0;
+  std::uint32_t endReader = 0;
+  /// The last wave that took it in.
+  std::uint32_t wave = 0;
+  enum class Activity : std::uint8_t { Unknown, Active, Inactive } activity = Activity::Unknown;
+  /// Whether the readers have been found, and whether they may be used without another look.
+  bool isWalked = false;
+  bool isExplored = false;
   bool isDue = false;
 };
 
 struct Reader {
   AttributeRef output;
-  ZEMSpecObject* reader;
+  std::uint32_t node;
+};
+
+/// What waves have found of the relations: who reads what each one writes, and which are active.
+/// A plant retimed again and again makes the same wave each time, and the wave of an edit follows a
+/// part of the one that executed the plant. All of it holds while neither the structure nor any
+/// relation's activity changes, and a wave walks it instead of references and values all over the
+/// memory of the model. It holds no reference: a relation that goes moves the structure's stamp,
+/// and what is kept is dropped before another relation can have its address.
+struct Known {
+  std::vector<Node> nodes;
+  std::vector<Reader> readers;
+  std::uint64_t structure = 0;
+  std::uint64_t activities = 0;
+  /// The number of the current wave.
+  std::uint32_t wave = 0;
+
+  bool Holds() const {
+    return structure == StructureStamp() && activities == FollowedValuesStamp();
+  }
+
+  void Clear() {
+    nodes.clear();
+    readers.clear();
+    structure = StructureStamp();
+    activities = FollowedValuesStamp();
+  }
+};
+
+struct Step {
+  std::uint32_t node;
+  bool isExplored;
 };
 
 /// What a wave fills as it explores. A plant retimed again and again makes waves of the same size,
 /// so the lists are kept, emptied, from one wave to the next: growing them afresh wrote memory that
-/// no cache held.
+/// no cache held. What is known of the relations is kept whole, for as long as it holds.
 struct WaveLists {
-  std::vector<Member> members;
-  std::vector<Reader> readers;
+  Known known;
   std::vector<std::uint32_t> finished;
-  std::vector<std::pair<ZEMSpecObject*, bool>> stack;
+  std::vector<Step> stack;
+  /// What keeps the relations of the wave alive while it runs.
+  std::vector<ZEMSpecObject_var> held;
 };
 
 WaveLists& SpareLists() {
   static Immortal<WaveLists> spare;
   return *spare;
+}
+
+/// Whether an activity read now may be kept while the stamps stay: not where it may be inherited
+/// through a reference that is not loaded, which may load at the next reading.
+bool MayKeepActivity(const ZEMSpecObject& relation) {
+  const ZEMSpecObject* level = &relation;
+  // Built-in features are given their references, and inherit from nothing else.
+  while (!level->IsBuiltIn()) {
+    const ZEMSpecObject* reference = level->Reference();
+    if (!reference) return !level->GetReferenceName();
+    level = reference;
+  }
+  return true;
 }
 
 /// The relations that some due ones can reach, in an order in which to evaluate them.
@@ -66,14 +121,21 @@ class Wave {
   /// A wave that begins while another is being explored finds no spare lists, and makes its own.
   explicit Wave(const std::vector<ZEMSpecObject_var>& due)
       : _lists(std::exchange(SpareLists(), {})),
-        _members(_lists.members),
-        _readers(_lists.readers),
+        _known(_lists.known),
+        _nodes(_known.nodes),
+        _readers(_known.readers),
         _finished(_lists.finished),
-        _stack(_lists.stack) {
+        _stack(_lists.stack),
+        _held(_lists.held) {
+    if (!_known.Holds()) _known.Clear();
+    if (++_known.wave == 0) {
+      for (Node& node : _nodes) node.wave = 0;
+      _known.wave = 1;
+    }
     const std::uint64_t stamp = StructureStamp();
     for (const ZEMSpecObject_var& relation : Reversed(due)) {
       if (!IsAlive(relation)) continue;
-      Explore(*relation);
+      Explore(NodeOf(*relation));
       MarkDue(*relation);
     }
     // Reading a link may have loaded a document meanwhile.
@@ -81,8 +143,7 @@ class Wave {
   }
 
   ~Wave() {
-    _members.clear();
-    _readers.clear();
+    _held.clear();
     _finished.clear();
     _stack.clear();
     SpareLists() = std::move(_lists);
@@ -90,78 +151,137 @@ class Wave {
 
   /// False when the relation is not part of this wave.
   bool MarkDue(const ZEMSpecObject& relation) {
-    if (!Holds(relation)) return false;
-    _members[relation.scratch].isDue = true;
+    const std::uint32_t place = relation.relationPlace;
+    if (place >= _nodes.size() || _nodes[place].relation != &relation) return false;
+    Node& node = _nodes[place];
+    if (node.wave != _known.wave) return false;
+    node.isDue = true;
     return true;
   }
 
   void Run() {
     for (const std::uint32_t index : Reversed(_finished)) {
-      const Member& member = _members[index];
-      if (!member.isDue || !IsActive(*member.relation)) continue;
-      auto* evaluator = As<ZEMIKvoRelation>(member.relation);
+      if (!_nodes[index].isDue || !IsActive(index)) continue;
+      auto* evaluator = As<ZEMIKvoRelation>(_nodes[index].relation);
       if (!evaluator) continue;
       const ScopedValue running(_running, index);
       evaluator->Evaluate();
     }
   }
 
-  /// Visits the readers of an output of the relation that is being evaluated as they were found
+  /// Makes due the readers of an output of the relation that is being evaluated, as they were found
   /// when the wave began, and says whether it could. Walking the references that arrive at a
   /// parameter a second time cost a sixth of a wave, and they stay as they were unless the
   /// structure has changed since.
-  template <class Visit>
-  bool ForEachKnownReader(AttributeRef parameter, Visit visit) const {
+  bool MakeKnownReadersDue(AttributeRef parameter, std::vector<ZEMSpecObject_var>& due) {
     if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return false;
-    const Member& running = _members[_running];
-    const std::uint32_t end =
-        _running + 1 < _members.size() ? _members[_running + 1].firstReader : Count(_readers);
+    const Node& running = _nodes[_running];
     std::uint32_t i = running.firstReader;
+    const std::uint32_t end = running.endReader;
     while (i < end && _readers[i].output != parameter) ++i;
     if (i == end) return false;
     for (; i < end && _readers[i].output == parameter; ++i) {
-      visit(*_readers[i].reader);
+      const std::uint32_t reader = _readers[i].node;
+      if (_nodes[reader].wave == _known.wave) {
+        _nodes[reader].isDue = true;
+      } else if (IsActive(reader)) {
+        due.emplace_back(_nodes[reader].relation);
+      }
     }
     return true;
   }
 
  private:
-  static constexpr std::uint32_t kNone = -1;
+  /// The relation's node, made when there is none.
+  std::uint32_t NodeOf(ZEMSpecObject& relation) {
+    const std::uint32_t place = relation.relationPlace;
+    if (place < _nodes.size() && _nodes[place].relation == &relation) {
+      return place;
+    }
+    return AddNode(relation);
+  }
 
-  bool Holds(const ZEMSpecObject& relation) const {
-    return relation.scratch < _members.size() &&
-           _members[relation.scratch].relation.get() == &relation;
+  [[gnu::noinline]] std::uint32_t AddNode(ZEMSpecObject& relation) {
+    relation.relationPlace = Count(_nodes);
+    _nodes.push_back({&relation});
+    return relation.relationPlace;
+  }
+
+  /// Whether the relation is active. A relation that is not held must be one that this wave has
+  /// just found, or one kept while the stamps stayed: it is alive.
+  bool IsActive(std::uint32_t index) {
+    Node& node = _nodes[index];
+    const bool holds = _known.Holds();
+    if (holds && node.activity != Node::Activity::Unknown) {
+      return node.activity == Node::Activity::Active;
+    }
+    const bool isActive = zenthra::IsActive(*node.relation);
+    if (holds && MayKeepActivity(*node.relation)) {
+      node.activity = isActive ? Node::Activity::Active : Node::Activity::Inactive;
+    }
+    return isActive;
+  }
+
+  /// Records the readers of each output of the relation, as the references to them now are.
+  void FindReaders(std::uint32_t index) {
+    const std::uint32_t first = Count(_readers);
+    const ZEMSpecObject& relation = *_nodes[index].relation;
+    const Attribute outputs(Kvo().outputs);
+    int reached = 0;
+    relation.ForEachAttributeRef(outputs, [&](AttributeRef output) {
+      ++reached;
+      ForEachReader(output, [&](ZEMSpecObject& reader) {
+        _readers.push_back({output, NodeOf(reader)});
+      });
+    });
+    Node& node = _nodes[index];
+    const bool holds = _known.Holds();
+    // Walked again for an output behind a link that did not load: unless it has loaded now, which
+    // moves the stamp, the walk found what it found before.
+    if (holds && node.isWalked) {
+      _readers.resize(first);
+      return;
+    }
+    node.firstReader = first;
+    node.endReader = Count(_readers);
+    node.isWalked = true;
+    // An output behind a link that is not loaded yet may load when it is read again.
+    node.isExplored = holds && reached == relation.GetListSize(outputs);
   }
 
   /// Depth first: a relation finishes after all that depend on it.
-  void Explore(ZEMSpecObject& start) {
-    _stack.emplace_back(&start, false);
+  void Explore(std::uint32_t start) {
+    _stack.push_back({start, false});
     while (!_stack.empty()) {
-      const auto [relation, isExplored] = Pop(_stack);
-      if (isExplored) _finished.push_back(relation->scratch);
-      if (isExplored || Holds(*relation)) continue;
-      const auto index = static_cast<std::uint32_t>(_members.size());
-      relation->scratch = index;
-      _members.push_back({relation, Count(_readers)});
-      _stack.emplace_back(relation, true);
-      relation->ForEachAttributeRef(Attribute(Kvo().outputs), [this](AttributeRef output) {
-        ForEachReader(output, [&](ZEMSpecObject& reader) {
-          _readers.push_back({output, &reader});
-          if (!Holds(reader) && IsActive(reader)) _stack.emplace_back(&reader, false);
-        });
-      });
+      const auto [index, isExplored] = Pop(_stack);
+      if (isExplored) _finished.push_back(index);
+      if (isExplored || _nodes[index].wave == _known.wave) continue;
+      _nodes[index].wave = _known.wave;
+      _nodes[index].isDue = false;
+      _held.emplace_back(_nodes[index].relation);
+      _stack.push_back({index, true});
+      if (!_nodes[index].isExplored || !_known.Holds()) FindReaders(index);
+      for (std::uint32_t i = _nodes[index].firstReader; i < _nodes[index].endReader; ++i) {
+        const std::uint32_t reader = _readers[i].node;
+        if (_nodes[reader].wave != _known.wave && IsActive(reader)) {
+          _stack.push_back({reader, false});
+        }
+      }
     }
   }
 
-  static std::uint32_t Count(const std::vector<Reader>& readers) {
-    return static_cast<std::uint32_t>(readers.size());
+  template <class List>
+  static std::uint32_t Count(const List& list) {
+    return static_cast<std::uint32_t>(list.size());
   }
 
   WaveLists _lists;
-  std::vector<Member>& _members;
+  Known& _known;
+  std::vector<Node>& _nodes;
   std::vector<Reader>& _readers;
   std::vector<std::uint32_t>& _finished;
-  std::vector<std::pair<ZEMSpecObject*, bool>>& _stack;
+  std::vector<Step>& _stack;
+  std::vector<ZEMSpecObject_var>& _held;
   std::optional<std::uint64_t> _stamp;
   std::uint32_t _running = kNone;
 };
@@ -186,7 +306,11 @@ void MakeDue(ZEMSpecObject& relation) {
 }  // namespace
 
 struct PropagationStart {
-  PropagationStart() { ZEMSpecObject::SetValueWatcher(&Propagation::OnValueChanged); }
+  PropagationStart() {
+    ZEMSpecObject::SetValueWatcher(&Propagation::OnValueChanged);
+    // What the waves keep of the relations holds while no activity changes.
+    FollowValues(Kvo().active);
+  }
 };
 
 static const PropagationStart kStart;
@@ -206,11 +330,14 @@ void Propagation::Schedule(ZEMSpecObject& relation) {
 
 void Propagation::OnValueChanged(AttributeRef changed) {
   Wave* wave = TheState().wave;
-  // A relation of the wave is asked whether it is active when its turn comes.
-  const auto makeDue = [wave](ZEMSpecObject& reader) {
-    if ((!wave || !wave->MarkDue(reader)) && IsActive(reader)) TheState().due.emplace_back(&reader);
-  };
-  if (!wave || !wave->ForEachKnownReader(changed, makeDue)) ForEachReader(changed, makeDue);
+  if (!wave || !wave->MakeKnownReadersDue(changed, TheState().due)) {
+    // A relation of the wave is asked whether it is active when its turn comes.
+    ForEachReader(changed, [wave](ZEMSpecObject& reader) {
+      if ((!wave || !wave->MarkDue(reader)) && IsActive(reader)) {
+        TheState().due.emplace_back(&reader);
+      }
+    });
+  }
   TheState().changed.emplace_back(changed.feature, changed.attribute);
   Settle();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/features/StructureStamp.h"
 #include "tests/support/Features.h"
 
 namespace zenthra::test {
@@ -39,6 +40,34 @@ TEST_F(Features, EditingAnInheritedListLeavesTheReferenceAlone) {
   EXPECT_TRUE(instance->RemoveElement(kPeers, b));
   EXPECT_THAT(FeatureNames(instance->GetListOfObjects(kPeers)), ElementsAre("c"));
   EXPECT_THAT(FeatureNames(a->GetListOfObjects(kPeers)), ElementsAre("b"));
+}
+
+// What was read of a feature holds while the stamps stay, also what it reads through its reference.
+TEST_F(Features, EveryChangeOfWhatAFeatureReadsMovesAStamp) {
+  FollowValues(InternAttribute("Size"));
+  a->Append(kPeers, b);
+  ZEMSpecObject_var instance = a->Instanciate({}, store.container);
+  const struct {
+    const char* change;
+    std::function<void()> run;
+    bool movesStructure, movesValues;
+  } kChanges[] = {
+      {"an own empty list over the inherited one", [&] { instance->EmptyList(kPeers); }, 1, 0},
+      {"the inherited list showing again", [&] { instance->Unset(kPeers); }, 1, 0},
+      {"the reference's followed value", [&] { a->SetInteger(kSize, 3); }, 0, 1},
+      {"the same value written in place", [&] { a->SetInteger(kSize, 3); }, 0, 1},
+      {"an own followed value", [&] { instance->SetInteger(kSize, 4); }, 0, 1},
+      {"the own value dropped", [&] { instance->Unset(kSize); }, 0, 1},
+      {"a link", [&] { a->SetSpecObject(kPeer, b); }, 1, 0},
+      {"another reference", [&] { instance->PlugToReference(*c); }, 1, 1},
+      {"a feature that goes", [&] { RemoveObject(std::exchange(instance, {})); }, 1, 0},
+  };
+  for (const auto& [change, run, movesStructure, movesValues] : kChanges) {
+    const std::uint64_t structure = StructureStamp(), values = FollowedValuesStamp();
+    run();
+    EXPECT_EQ(StructureStamp() != structure, movesStructure) << change;
+    EXPECT_EQ(FollowedValuesStamp() != values, movesValues) << change;
+  }
 }
 
 TEST_F(Features, TheFirstOfAListIsWhatTheCopyOfTheListShowsFirst) {

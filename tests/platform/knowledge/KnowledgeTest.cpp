@@ -57,7 +57,7 @@ class Knowledge : public ::testing::Test {
   }
 
   ZEMIKvoParm_var CountedSum(const ObjectList& inputs) {
-    const ZEMIKvoRelation_var relation = _sumType->Instanciate({}, store.container);
+    const ZEMIKvoRelation_var relation = sumType->Instanciate({}, store.container);
     const ZEMIKvoParm_var output = Real();
     for (const auto& input : inputs) relation->Add(input, ZEMIKvoArg::In);
     relation->Add(output, ZEMIKvoArg::Out);
@@ -70,7 +70,10 @@ class Knowledge : public ::testing::Test {
 
  private:
   const Store _library;
-  const ZEMSpecObject_var _sumType =
+
+ protected:
+  /// What each counted sum inherits from.
+  const ZEMSpecObject_var sumType =
       FindBuiltInStartUp(kLiteralsCatalog, "KvoRelation")
           ->Instanciate("CountingSumType", _library.container, Instantiation::SubType);
 };
@@ -308,6 +311,51 @@ TEST_F(Knowledge, AWriteIsAChangeOnlyWhenWhatTheAttributeReadsAsChanges) {
     CountingSum::evaluations = 0;
     run();
     EXPECT_EQ(CountingSum::evaluations, evaluations) << write;
+  }
+}
+
+// A wave walks what earlier waves found of the relations for as long as that holds. Each change
+// here comes between two waves from the same value, without a wave of its own.
+TEST_F(Knowledge, AWaveFollowsWhatChangedSinceTheWaveBefore) {
+  const Attribute active("Active");
+  struct Diamond {
+    ZEMIKvoParm_var x, a, b, c;
+    ZEMIKvoRelation_var middle;
+  };
+  const struct {
+    const char* name;
+    std::function<void(Diamond&)> before, change;
+    int evaluations;
+  } kChanges[] = {
+      {"the middle deactivated", {}, [](Diamond& d) { d.middle->Desactivate(); }, 2},
+      {"the middle made active by a write", [](Diamond& d) { d.middle->Desactivate(); },
+       [&](Diamond& d) { FeatureOf(d.middle).SetBoolean(active, true); }, 3},
+      {"the activity that the middle inherits",
+       [&](Diamond& d) { FeatureOf(d.middle).Unset(active); },
+       [&](Diamond&) { sumType->SetBoolean(active, true); }, 3},
+      {"the middle no longer reading", {}, [](Diamond& d) { d.middle->Suppress(d.a); }, 2},
+      {"the middle coming to read", [](Diamond& d) { d.middle->Suppress(d.a); },
+       [](Diamond& d) { d.middle->Add(d.a, ZEMIKvoArg::In); }, 3},
+      {"the middle removed", {}, [](Diamond& d) { RemoveObject(std::exchange(d.middle, {})); }, 2},
+  };
+  for (const auto& [name, before, change, evaluations] : kChanges) {
+    Diamond d;
+    d.x = Real();
+    d.a = CountedSum({d.x});
+    d.b = CountedSum({d.a});
+    d.c = CountedSum({d.a, d.b});
+    d.middle = d.b->Valuator();
+    if (before) before(d);
+    d.x->Valuate(1.0);
+    d.x->Valuate(2.0);
+    const double b = d.b->AsReal();
+    change(d);
+    CountingSum::evaluations = 0;
+    d.x->Valuate(3.0);
+    const bool follows = evaluations == 3;
+    EXPECT_EQ(CountingSum::evaluations, evaluations) << name;
+    EXPECT_EQ(d.b->AsReal(), follows ? 3.0 : b) << name;
+    EXPECT_EQ(d.c->AsReal(), 3.0 + d.b->AsReal()) << name;
   }
 }
 
