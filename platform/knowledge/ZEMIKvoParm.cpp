@@ -270,23 +270,48 @@ void ZEMIKvoParm::SetValuator(const ZEMIKvoRelation_var& relation) {
   if (relation) relation->Add(this, ZEMIKvoArg::Out);
 }
 
+void ZEMIKvoParm::Subscriptions::Add(Subscription subscription) {
+  if (!_first.listener) {
+    _first = std::move(subscription);
+    return;
+  }
+  if (!_more) _more = std::make_unique<std::vector<Subscription>>();
+  _more->push_back(std::move(subscription));
+}
+
+void ZEMIKvoParm::Subscriptions::RemoveEnded() {
+  if (_more) std::erase_if(*_more, [](const Subscription& each) { return !each.subscriber; });
+  if (!_first.listener || _first.subscriber) return;
+  _first = {};
+  if (!_more || _more->empty()) return;
+  _first = std::move(_more->front());
+  _more->erase(_more->begin());
+}
+
 void ZEMIKvoParm::Subscribe(ObjectRef subscriber, Listener listener) {
+  if (subscriber) SubscribeThrough(*subscriber.get(), listener);
+}
+
+void ZEMIKvoParm::SubscribeThrough(ZEMBaseUnknown& face, Listener listener) {
   const AttributeRef storage = Storage();
-  if (!storage || !subscriber) return;
-  std::erase_if(_subscriptions, [](const Subscription& each) { return !each.subscriber; });
-  for (const Subscription& each : _subscriptions) {
-    if (each.listener == listener && each.subscriber.Lock() == subscriber.get()) return;
+  if (!storage || !listener) return;
+  _subscriptions.RemoveEnded();
+  for (std::size_t i = 0; i < _subscriptions.Size(); ++i) {
+    const Subscription& each = _subscriptions[i];
+    if (each.listener == listener && each.subscriber.Lock() == face.GetImpl()) return;
   }
   storage.feature->Watch();
-  _subscriptions.push_back({Weak<>(subscriber), listener});
+  _subscriptions.Add({Weak<>(&face), &face, listener});
 }
 
 void ZEMIKvoParm::TellSubscribers() {
-  for (std::size_t i = 0; i < _subscriptions.size(); ++i) {
-    const Listener listener = _subscriptions[i].listener;
-    if (const auto subscriber = _subscriptions[i].subscriber.Lock()) {
+  for (std::size_t i = 0; i < _subscriptions.Size(); ++i) {
+    const Subscription& subscription = _subscriptions[i];
+    const Listener listener = subscription.listener;
+    ZEMBaseUnknown* const face = subscription.face;
+    if (const auto subscriber = subscription.subscriber.Lock()) {
       const ListenerScope told;
-      listener(*subscriber);
+      listener(*face);
     }
   }
 }

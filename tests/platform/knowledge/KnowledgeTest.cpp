@@ -359,6 +359,38 @@ TEST_F(Knowledge, NoSubscriberIsToldOfAFeatureThatAnEarlierListenerRemoved) {
   EXPECT_FALSE(IsAlive(second));
 }
 
+TEST_F(Knowledge, SubscribersAreToldInTheirOrderOnceEachAndThroughTheFaceThatTheyGave) {
+  static std::vector<std::string> told;
+  static const ZEMBaseUnknown* expectedFace;
+  const auto byName = [](ZEMBaseUnknown& it) {
+    told.emplace_back(FeatureOf(&it).GetName().view());
+  };
+  const auto time = Real();
+  const auto first = store.Add(), second = store.Add(), fourth = store.Add();
+  first->SetName("first");
+  second->SetName("second");
+  fourth->SetName("fourth");
+  // A literal's parameter is an extension of its own: not the object that the handle compares.
+  const ZEMIKvoParm_var third = Real(0.0, "third");
+  expectedFace = third.get();
+  ASSERT_NE(expectedFace, third.GetImpl());
+  time->Subscribe(first, byName);
+  time->Subscribe(second, byName);
+  time->Subscribe(first, byName);
+  time->SubscribeThrough(*third, [](ZEMBaseUnknown& it) {
+    told.push_back(&it == expectedFace ? "third, through its face" : "third, through another");
+  });
+  time->Valuate(1.0);
+  EXPECT_THAT(told, ElementsAre("first", "second", "third, through its face"));
+
+  told.clear();
+  RemoveObject(first);
+  time->Subscribe(fourth, byName);
+  time->Subscribe(second, byName);
+  time->Valuate(2.0);
+  EXPECT_THAT(told, ElementsAre("second", "third, through its face", "fourth"));
+}
+
 TEST_F(Knowledge, ACycleEnds) {
   const auto a = Real();
   const auto b = Formula({a}, "a1 + 1");
