@@ -279,9 +279,15 @@ void ZEMIKvoParm::Subscriptions::Add(Subscription subscription) {
   _more->push_back(std::move(subscription));
 }
 
+inline ZEMBaseUnknown_var ZEMIKvoParm::Subscriber(const Subscription& subscription) {
+  if (!subscription.isStorage) return subscription.subscriber.Lock();
+  return IsAlive(subscription.face) ? subscription.face : nullptr;
+}
+
 void ZEMIKvoParm::Subscriptions::RemoveEnded() {
-  if (_more) std::erase_if(*_more, [](const Subscription& each) { return !each.subscriber; });
-  if (!_first.listener || _first.subscriber) return;
+  const auto hasEnded = [](const Subscription& each) { return !Subscriber(each); };
+  if (_more) std::erase_if(*_more, hasEnded);
+  if (!_first.listener || !hasEnded(_first)) return;
   _first = {};
   if (!_more || _more->empty()) return;
   _first = std::move(_more->front());
@@ -298,10 +304,14 @@ void ZEMIKvoParm::SubscribeThrough(ZEMBaseUnknown& face, Listener listener) {
   _subscriptions.RemoveEnded();
   for (std::size_t i = 0; i < _subscriptions.Size(); ++i) {
     const Subscription& each = _subscriptions[i];
-    if (each.listener == listener && each.subscriber.Lock() == face.GetImpl()) return;
+    if (each.listener == listener && Subscriber(each) == face.GetImpl()) return;
   }
   storage.feature->Watch();
-  _subscriptions.Add({Weak<>(&face), &face, listener});
+  if (face.GetImpl() == storage.feature) {
+    _subscriptions.Add({{}, &face, listener, true});
+  } else {
+    _subscriptions.Add({Weak<>(&face), &face, listener, false});
+  }
 }
 
 void ZEMIKvoParm::TellSubscribers() {
@@ -309,7 +319,7 @@ void ZEMIKvoParm::TellSubscribers() {
     const Subscription& subscription = _subscriptions[i];
     const Listener listener = subscription.listener;
     ZEMBaseUnknown* const face = subscription.face;
-    if (const auto subscriber = subscription.subscriber.Lock()) {
+    if (const ZEMBaseUnknown_var subscriber = Subscriber(subscription)) {
       const ListenerScope told;
       listener(*face);
     }

@@ -75,10 +75,13 @@ class ZEM_EXPORT ZEMIKvoParm : public ZEMBaseUnknown {
   friend class Propagation;
 
   struct Subscription {
+    /// Empty for the feature that keeps the value, which the parameter reads anyway: its face tells
+    /// whether it is alive.
     Weak<> subscriber;
     /// What the listener is given. A face lives as long as its object, and so as the subscription.
     ZEMBaseUnknown* face = nullptr;
     Listener listener = nullptr;
+    bool isStorage = false;
   };
 
   /// The subscriptions in their order. Most parameters that have any have one: that is kept in the
@@ -96,6 +99,8 @@ class ZEM_EXPORT ZEMIKvoParm : public ZEMBaseUnknown {
     std::unique_ptr<std::vector<Subscription>> _more;
   };
 
+  /// The subscriber, held for the call, or null once the subscription has ended.
+  static ZEMBaseUnknown_var Subscriber(const Subscription& subscription);
   /// The parameter kept there, if one has been made.
   static ZEMIKvoParm* Existing(AttributeRef storage);
   void TellSubscribers();
