@@ -7,12 +7,12 @@
 namespace zenthra {
 namespace {
 
+/// Every dynamic activity answers its events, whose face is the one that the parameter tells.
 template <void (ZEMIQPFActivityEvents::*send)()>
-void SendOnChange(ObjectRef activity, const ZEMIKvoParm_var& time) {
-  if (!time) return;
-  time->Subscribe(activity, [](ZEMBaseUnknown& subscriber) {
-    if (auto* events = As<ZEMIQPFActivityEvents>(&subscriber)) (events->*send)();
-  });
+void SendOnChange(ZEMIQPFActivityEvents* events, const ZEMIKvoParm_var& time) {
+  if (!time || !events) return;
+  time->SubscribeThrough(
+      *events, [](ZEMBaseUnknown& face) { (static_cast<ZEMIQPFActivityEvents&>(face).*send)(); });
 }
 
 }  // namespace
@@ -26,9 +26,10 @@ void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity) {
 void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity,
                             const ZEMIKvoParm_var& cycleTime, const ZEMIKvoParm_var& beginning,
                             const ZEMIKvoParm_var& end) {
-  SendOnChange<&ZEMIQPFActivityEvents::SendEvent20>(activity, cycleTime);
-  SendOnChange<&ZEMIQPFActivityEvents::SendEvent19>(activity, beginning);
-  SendOnChange<&ZEMIQPFActivityEvents::SendEvent21>(activity, end);
+  auto* events = As<ZEMIQPFActivityEvents>(activity);
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent20>(events, cycleTime);
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent19>(events, beginning);
+  SendOnChange<&ZEMIQPFActivityEvents::SendEvent21>(events, end);
 }
 
 HRESULT RestoreDynamicActivity(const ZEMIQPFDynamicActivity_var& activity) {

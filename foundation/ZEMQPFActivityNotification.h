@@ -64,6 +64,14 @@ class ZEM_EXPORT ZEMQPFExtendedNotification : public ZEMQPFActivityNotification 
   ZEMListValZEMBaseUnknown_var _relations;
 };
 
+/// The activity notification of a call, or null: a listener's test of the notification's class.
+inline const ZEMQPFActivityNotification* ActivityNotificationOf(const ZEMCallbackCall& call) {
+  const ZEMNotification* notification = call.notification;
+  return notification && notification->IsAKindOf(ZEMQPFActivityNotification::MetaObject())
+             ? static_cast<const ZEMQPFActivityNotification*>(notification)
+             : nullptr;
+}
+
 /// Publishes one event. A listener reads its notification with As<ZEMQPFActivityNotification>.
 class ZEM_EXPORT ZEMQPFActivityNotificationDispatcher : public ZEMCallbackManager {
   ZEM_COMPONENT(ZEMQPFActivityNotificationDispatcher);

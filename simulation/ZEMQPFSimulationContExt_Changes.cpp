@@ -175,9 +175,11 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
 }
 
 void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
-  const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
-  if (!notification || call.callback != _callbackId) return;
-  if (!IsFollowed(notification->GetNotificationKind())) return;
+  // Every time of the execution that moves is told here too, and is not followed: what decides that
+  // comes first, and reads nothing but the call.
+  if (call.callback != _callbackId) return;
+  const ZEMQPFActivityNotification* notification = ActivityNotificationOf(call);
+  if (!notification || !IsFollowed(notification->GetNotificationKind())) return;
   // The process that an activity leaves hears where it went. Gone to another process, and shown by
   // nothing that is mirrored here, it is no longer this execution's; but what is mirrored below it
   // may be.
@@ -190,7 +192,7 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
 }
 
 void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
-  const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
+  const ZEMQPFActivityNotification* notification = ActivityNotificationOf(call);
   if (!notification || !_process || !IsFollowed(notification->GetNotificationKind())) return;
   if (IsMirrored(*notification)) return OnChange(*notification);
   if (notification->GetNotificationKind() == QPFActivityInserted) {

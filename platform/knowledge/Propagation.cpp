@@ -358,7 +358,7 @@ void Propagation::TellSubscribers() {
   // memory all over a large model; side by side, and not between listeners, they wait for it
   // together.
   constexpr std::size_t kBatch = 32;
-  const auto changed = std::exchange(TheState().changed, {});
+  auto changed = std::exchange(TheState().changed, {});
   std::array<ZEMIKvoParm_var, kBatch> found;
   for (std::size_t first = 0; first < changed.size(); first += kBatch) {
     const std::size_t count = std::min(kBatch, changed.size() - first);
@@ -367,13 +367,13 @@ void Propagation::TellSubscribers() {
       found[i] = ZEMIKvoParm::Existing({feature.get(), attribute});
     }
     for (std::size_t i = 0; i < count; ++i) {
+      auto& [feature, attribute] = changed[first + i];
       ZEMIKvoParm_var parameter = std::exchange(found[i], {});
       // A listener told meanwhile may have removed the feature, or made the parameter.
-      if (!IsAlive(parameter)) {
-        const auto& [feature, attribute] = changed[first + i];
-        parameter = ZEMIKvoParm::Existing({feature.get(), attribute});
-      }
+      if (!IsAlive(parameter)) parameter = ZEMIKvoParm::Existing({feature.get(), attribute});
       if (parameter) parameter->TellSubscribers();
+      // Let go of the feature while it is at hand: after a large wave, it would be read again.
+      feature = {};
     }
   }
 }

@@ -270,23 +270,58 @@ void ZEMIKvoParm::SetValuator(const ZEMIKvoRelation_var& relation) {
   if (relation) relation->Add(this, ZEMIKvoArg::Out);
 }
 
+void ZEMIKvoParm::Subscriptions::Add(Subscription subscription) {
+  if (!_first.listener) {
+    _first = std::move(subscription);
+    return;
+  }
+  if (!_more) _more = std::make_unique<std::vector<Subscription>>();
+  _more->push_back(std::move(subscription));
+}
+
+inline ZEMBaseUnknown_var ZEMIKvoParm::Subscriber(const Subscription& subscription) {
+  if (!subscription.isStorage) return subscription.subscriber.Lock();
+  return IsAlive(subscription.face) ? subscription.face : nullptr;
+}
+
+void ZEMIKvoParm::Subscriptions::RemoveEnded() {
+  const auto hasEnded = [](const Subscription& each) { return !Subscriber(each); };
+  if (_more) std::erase_if(*_more, hasEnded);
+  if (!_first.listener || !hasEnded(_first)) return;
+  _first = {};
+  if (!_more || _more->empty()) return;
+  _first = std::move(_more->front());
+  _more->erase(_more->begin());
+}
+
 void ZEMIKvoParm::Subscribe(ObjectRef subscriber, Listener listener) {
+  if (subscriber) SubscribeThrough(*subscriber.get(), listener);
+}
+
+void ZEMIKvoParm::SubscribeThrough(ZEMBaseUnknown& face, Listener listener) {
   const AttributeRef storage = Storage();
-  if (!storage || !subscriber) return;
-  std::erase_if(_subscriptions, [](const Subscription& each) { return !each.subscriber; });
-  for (const Subscription& each : _subscriptions) {
-    if (each.listener == listener && each.subscriber.Lock() == subscriber.get()) return;
+  if (!storage || !listener) return;
+  _subscriptions.RemoveEnded();
+  for (std::size_t i = 0; i < _subscriptions.Size(); ++i) {
+    const Subscription& each = _subscriptions[i];
+    if (each.listener == listener && Subscriber(each) == face.GetImpl()) return;
   }
   storage.feature->Watch();
-  _subscriptions.push_back({Weak<>(subscriber), listener});
+  if (face.GetImpl() == storage.feature) {
+    _subscriptions.Add({{}, &face, listener, true});
+  } else {
+    _subscriptions.Add({Weak<>(&face), &face, listener, false});
+  }
 }
 
 void ZEMIKvoParm::TellSubscribers() {
-  for (std::size_t i = 0; i < _subscriptions.size(); ++i) {
-    const Listener listener = _subscriptions[i].listener;
-    if (const auto subscriber = _subscriptions[i].subscriber.Lock()) {
+  for (std::size_t i = 0; i < _subscriptions.Size(); ++i) {
+    const Subscription& subscription = _subscriptions[i];
+    const Listener listener = subscription.listener;
+    ZEMBaseUnknown* const face = subscription.face;
+    if (const ZEMBaseUnknown_var subscriber = Subscriber(subscription)) {
       const ListenerScope told;
-      listener(*subscriber);
+      listener(*face);
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/features/ZEMSpecObject.h"
@@ -63,23 +64,48 @@ class ZEM_EXPORT ZEMIKvoParm : public ZEMBaseUnknown {
   /// Makes it the output of that relation alone, or of none.
   void SetValuator(const ZEMIKvoRelation_var& relation);
 
-  /// Calls `listener` after each real change, once the relations have settled. A subscription ends
-  /// with either side, and repeating one does nothing.
+  /// Calls `listener` with the subscriber after each real change, once the relations have settled.
+  /// A subscription ends with either side, and repeating one does nothing.
   void Subscribe(ObjectRef subscriber, Listener listener);
+  /// The same, calling `listener` with that face of the subscriber: it is looked up once, here, and
+  /// not at each change.
+  void SubscribeThrough(ZEMBaseUnknown& face, Listener listener);
 
  private:
   friend class Propagation;
 
   struct Subscription {
+    /// Empty for the feature that keeps the value, which the parameter reads anyway: its face tells
+    /// whether it is alive.
     Weak<> subscriber;
-    Listener listener;
+    /// What the listener is given. A face lives as long as its object, and so as the subscription.
+    ZEMBaseUnknown* face = nullptr;
+    Listener listener = nullptr;
+    bool isStorage = false;
   };
 
+  /// The subscriptions in their order. Most parameters that have any have one: that is kept in the
+  /// parameter itself, so that telling it reads no memory besides.
+  class Subscriptions {
+   public:
+    std::size_t Size() const { return _first.listener ? 1 + (_more ? _more->size() : 0) : 0; }
+    Subscription& operator[](std::size_t i) { return i == 0 ? _first : (*_more)[i - 1]; }
+    void Add(Subscription subscription);
+    /// Keeps the others in their order.
+    void RemoveEnded();
+
+   private:
+    Subscription _first;
+    std::unique_ptr<std::vector<Subscription>> _more;
+  };
+
+  /// The subscriber, held for the call, or null once the subscription has ended.
+  static ZEMBaseUnknown_var Subscriber(const Subscription& subscription);
   /// The parameter kept there, if one has been made.
   static ZEMIKvoParm* Existing(AttributeRef storage);
   void TellSubscribers();
 
-  std::vector<Subscription> _subscriptions;
+  Subscriptions _subscriptions;
 };
 
 /// The attribute parameter of that attribute; empty when the feature lacks it.

@@ -38,6 +38,8 @@ ZEMCallback NewCallbackId() {
 struct ZEMCallbackManager::Subscriptions {
   std::vector<std::unique_ptr<Subscription>> all;
   int dispatches = 0;
+  /// Whether the manager has gone while dispatches were in progress.
+  bool isOrphaned = false;
   /// Whether one that has ended may still be in `all`. Sweeping reads every subscription, which a
   /// dispatch need not do again when none has ended.
   bool hasEnded = false;
@@ -60,8 +62,12 @@ ZEM_IMPLEMENT(ZEMNotification, Component, ZEMBaseUnknown);
 ZEM_IMPLEMENT(ZEMCallbackManager, Component, ZEMBaseUnknown);
 ZEM_IMPLEMENT(ZEMEventSubscriber, Component, ZEMBaseUnknown);
 
+ZEMCallbackManager::ZEMCallbackManager() = default;
+
 ZEMCallbackManager::~ZEMCallbackManager() {
-  if (_subscriptions) _subscriptions->RemoveIf([](const Subscription&) { return true; });
+  if (!_subscriptions) return;
+  _subscriptions->RemoveIf([](const Subscription&) { return true; });
+  if (_subscriptions->dispatches != 0) _subscriptions.release()->isOrphaned = true;
 }
 
 ZEMCallbackManager* ZEMCallbackManager::GetDefaultCallbackManager(ObjectRef object) {
@@ -76,7 +82,7 @@ ZEMCallbackManager* ZEMCallbackManager::GetDefaultCallbackManager(ObjectRef obje
 
 ZEMCallback ZEMCallbackManager::AddCallback(ObjectRef subscriber, ZEMCallbackEvent event,
                                             ZEMSubscriberMethod method, void* clientData) {
-  if (!_subscriptions) _subscriptions = std::make_shared<Subscriptions>();
+  if (!_subscriptions) _subscriptions = std::make_unique<Subscriptions>();
   const ZEMCallback id = NewCallbackId();
   _subscriptions->all.push_back(std::make_unique<Subscription>(
       Subscription{id, event, std::move(method), clientData, Weak<>(subscriber),
@@ -99,11 +105,14 @@ void ZEMCallbackManager::RemoveSubscriberCallbacks(ObjectRef subscriber) {
 void ZEMCallbackManager::DispatchCallbacks(ZEMCallbackEvent event, ZEMNotification* notification,
                                            ZEMBaseUnknown* sender) {
   if (!_subscriptions || _subscriptions->all.empty()) return;
-  const std::shared_ptr<Subscriptions> subscriptions = _subscriptions;
+  Subscriptions* const subscriptions = _subscriptions.get();
   ++subscriptions->dispatches;
-  const ScopeExit finish([&subscriptions] {
+  const ScopeExit finish([subscriptions] {
     --subscriptions->dispatches;
-    subscriptions->Sweep();
+    // What a manager that has gone leaves is the last dispatch's to delete.
+    const std::unique_ptr<Subscriptions> left(
+        subscriptions->isOrphaned && subscriptions->dispatches == 0 ? subscriptions : nullptr);
+    if (!left) subscriptions->Sweep();
   });
   for (std::size_t i = 0, count = subscriptions->all.size(); i < count; ++i) {
     const Subscription& subscription = *subscriptions->all[i];

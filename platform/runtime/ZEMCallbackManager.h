@@ -38,7 +38,7 @@ class ZEM_EXPORT ZEMCallbackManager : public ZEMBaseUnknown {
   ZEM_COMPONENT(ZEMCallbackManager);
 
  public:
-  ZEMCallbackManager() = default;
+  ZEMCallbackManager();
   ZEMCallbackManager(const ZEMCallbackManager&) = delete;
   ZEMCallbackManager& operator=(const ZEMCallbackManager&) = delete;
   ~ZEMCallbackManager() override;
@@ -61,8 +61,8 @@ class ZEM_EXPORT ZEMCallbackManager : public ZEMBaseUnknown {
  private:
   struct Subscriptions;
 
-  /// Shared with the dispatches in progress, since a listener may destroy the manager.
-  std::shared_ptr<Subscriptions> _subscriptions;
+  /// A listener may destroy the manager: the dispatches in progress then delete them, last.
+  std::unique_ptr<Subscriptions> _subscriptions;
 };
 
 /// Marks, for as long as it lives, that a listener is being told of something: what changes then is

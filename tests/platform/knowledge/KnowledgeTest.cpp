@@ -407,6 +407,52 @@ TEST_F(Knowledge, NoSubscriberIsToldOfAFeatureThatAnEarlierListenerRemoved) {
   EXPECT_FALSE(IsAlive(second));
 }
 
+TEST_F(Knowledge, SubscribersAreToldInTheirOrderOnceEachAndThroughTheFaceThatTheyGave) {
+  static std::vector<std::string> told;
+  static const ZEMBaseUnknown* expectedFace;
+  const auto byName = [](ZEMBaseUnknown& it) {
+    told.emplace_back(FeatureOf(&it).GetName().view());
+  };
+  const auto time = Real();
+  const auto first = store.Add(), second = store.Add(), fourth = store.Add();
+  first->SetName("first");
+  second->SetName("second");
+  fourth->SetName("fourth");
+  // A literal's parameter is an extension of its own: not the object that the handle compares.
+  expectedFace = time.get();
+  ASSERT_NE(expectedFace, time.GetImpl());
+  time->Subscribe(first, byName);
+  time->Subscribe(second, byName);
+  time->Subscribe(first, byName);
+  time->SubscribeThrough(*time, [](ZEMBaseUnknown& it) {
+    told.push_back(&it == expectedFace ? "itself, through its face" : "itself, through another");
+  });
+  time->Valuate(1.0);
+  EXPECT_THAT(told, ElementsAre("first", "second", "itself, through its face"));
+
+  told.clear();
+  RemoveObject(first);
+  time->Subscribe(fourth, byName);
+  time->Subscribe(second, byName);
+  time->Valuate(2.0);
+  EXPECT_THAT(told, ElementsAre("second", "itself, through its face", "fourth"));
+}
+
+TEST_F(Knowledge, AFeatureThatAnEarlierListenerRemovedIsNotToldOfItsOwnValue) {
+  static std::vector<std::string> told;
+  static ZEMSpecObject_var doomed;
+  const auto feature = store.Add(), listener = store.Add();
+  doomed = feature;
+  const ZEMIKvoParm_var size = ZEMKvo_GetParm(*feature, kSize);
+  size->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("listener");
+    RemoveObject(std::exchange(doomed, {}));
+  });
+  size->Subscribe(feature, [](ZEMBaseUnknown&) { told.push_back("the feature"); });
+  feature->SetInteger(kSize, 1);
+  EXPECT_THAT(told, ElementsAre("listener"));
+}
+
 TEST_F(Knowledge, ACycleEnds) {
   const auto a = Real();
   const auto b = Formula({a}, "a1 + 1");

@@ -59,5 +59,16 @@ TEST_F(Callbacks, AListenerMayDestroyTheManager) {
   EXPECT_EQ(Dispatch(), "a");
 }
 
+TEST_F(Callbacks, AListenerMayDestroyTheManagerInANestedDispatch) {
+  bool isNested = false;
+  Listen('a', [&] {
+    if (!std::exchange(isNested, true)) manager->DispatchCallbacks("Event", nullptr);
+  });
+  Listen('b', [this] { manager.reset(); });
+  Listen('c');
+  manager->DispatchCallbacks("Event", nullptr);
+  EXPECT_EQ(calls, "aab");
+}
+
 }  // namespace
 }  // namespace zenthra
