@@ -157,6 +157,13 @@ TEST(Query, ObjectsOfOneTypeFindTheirFacesWhicheverOrderTheyMadeThemIn) {
   }
 }
 
+TEST(Query, ATypeThatGainsABaseAnswersAsItsNewKind) {
+  const ZEMBaseUnknown_var gadget = New("Gadget", "Device");
+  EXPECT_FALSE(Answers<INamed>(gadget));
+  DefineLateType("Device", QueryMetaObject("Tool"));
+  EXPECT_EQ(INamed_var(gadget)->Name(), "Gadget");
+}
+
 TEST(Lifetime, AFaceKeepsItsObjectAndAWeakReferenceDoesNot) {
   ICounter_var counter = New("Drill", "Tool");
   const Weak<ICounter> weak(counter);
