@@ -67,21 +67,25 @@ ZEMBaseUnknown* ZEMBaseUnknown::FindFace(const ZEMMetaClass* interface) const {
   if (!interface) return nullptr;
   ZEMBaseUnknown* const object = _object;
   QueryAnswer& answer = Dictionary::Resolve(object->GetMetaObject(), interface);
-  if (answer.kind == AnswerKind::Face && object->_faces) {
-    if (ZEMBaseUnknown* face = object->_faces->Find(answer.key, answer.position)) return face;
+  FaceTable* const faces = object->_faces;
+  if (answer.kind == AnswerKind::Face && faces && faces->Holds(answer.key, answer.position)) {
+    return faces->At(answer.position);
   }
   return object->FaceFor(answer);
 }
 
-/// Kept apart, so that a hit in the face table stays short. The answer is read before anything is
-/// asked, since that may move it.
-ZEMBaseUnknown* ZEMBaseUnknown::FaceFor(const QueryAnswer& answer) {
+/// Kept apart, so that a hit where objects of the type keep the face stays short. The answer is
+/// read before anything is asked, since that may move it.
+ZEMBaseUnknown* ZEMBaseUnknown::FaceFor(QueryAnswer& answer) {
   switch (answer.kind) {
     case AnswerKind::Itself:
       return _bare ? nullptr : this;
     case AnswerKind::Always:
       return this;
     case AnswerKind::Face:
+      if (_faces) {
+        if (ZEMBaseUnknown* face = _faces->Find(answer.key, answer.position)) return face;
+      }
       return answer.resolution->binding->factory(this, nullptr);
     case AnswerKind::Conditional:
       return FindConditionalFace(*answer.resolution);

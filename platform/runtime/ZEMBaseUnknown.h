@@ -116,9 +116,9 @@ class ZEM_EXPORT ZEMBaseUnknown {
   friend class ZEMCallbackManager;
 
   bool IsInstanceOf(const ZEMMetaClass* meta) const;
-  /// The face that the answer of the object's type gives this object, which must be the identity,
-  /// when its face table does not hold it; null for none.
-  ZEMBaseUnknown* FaceFor(const QueryAnswer& answer);
+  /// The face that the answer of the object's type gives this object, which must be the identity;
+  /// null for none.
+  ZEMBaseUnknown* FaceFor(QueryAnswer& answer);
   /// The same through the first of a chain of resolutions whose conditions accept the object.
   ZEMBaseUnknown* FindConditionalFace(Resolution& first);
   ZEMBaseUnknown* KeptFace(FaceKey key) const;
