@@ -76,10 +76,10 @@ const Condition& Dictionary::Add(ZEMMetaClass* lateType, const ZEMMetaClass* int
 void Dictionary::ForgetResolutions() {
   Entries& entries = TheEntries();
   for (ZEMMetaClass* type : entries.resolvedTypes) {
-    for (auto& resolution : type->_resolutions) {
-      if (resolution) entries.superseded.push_back(std::move(resolution));
+    for (QueryAnswer& answer : type->_answers) {
+      if (answer.resolution) entries.superseded.push_back(std::move(answer.resolution));
     }
-    type->_resolutions.clear();
+    type->_answers.clear();
   }
   entries.resolvedTypes.clear();
 }
@@ -111,34 +111,54 @@ void Dictionary::AppendConditions(const ZEMMetaClass* type, const ZEMMetaClass* 
   }
 }
 
-const Resolution& Dictionary::ResolveAnew(ZEMMetaClass* type, const ZEMMetaClass* interface) {
+QueryAnswer& Dictionary::ResolveAnew(ZEMMetaClass* type, const ZEMMetaClass* interface) {
   // A metaclass is a constant to everyone but the dictionary.
   auto& number = const_cast<ZEMMetaClass*>(interface)->_queryNumber;
   if (number == ZEMMetaClass::kUnnumbered) number = NewQueryNumber();
-  auto& known = type->_resolutions;
+  // Conditions and factories are not asked here, so nothing resolves meanwhile.
+  std::unique_ptr<Resolution> resolution = NewResolution(type, interface);
+  auto& known = type->_answers;
   if (known.empty()) TheEntries().resolvedTypes.push_back(type);
-  known.resize(std::max<std::size_t>(known.size(), number + 1));
+  if (known.size() <= number) known.resize(number + 1);
 
-  std::unique_ptr<Resolution>& first = known[number];
+  QueryAnswer& answer = known[number];
+  const Binding* binding = resolution->binding;
   if (interface->_kind != ENUMTypeOfClass::Interface) {
-    first = std::make_unique<Resolution>();
+    answer.kind = interface == ZEMBaseUnknown::MetaObject() ? AnswerKind::Always
+                  : resolution->isKindOf                    ? AnswerKind::Itself
+                                                            : AnswerKind::None;
+  } else if (!resolution->conditions.empty()) {
+    answer.kind = AnswerKind::Conditional;
+  } else if (!binding) {
+    answer.kind = AnswerKind::None;
+  } else {
+    answer.kind = binding->key == 0 ? AnswerKind::Itself : AnswerKind::Face;
+    answer.key = binding->key;
+  }
+  answer.resolution = std::move(resolution);
+  return answer;
+}
+
+std::unique_ptr<Resolution> Dictionary::NewResolution(const ZEMMetaClass* type,
+                                                      const ZEMMetaClass* interface) {
+  auto first = std::make_unique<Resolution>();
+  if (interface->_kind != ENUMTypeOfClass::Interface) {
     first->isKindOf = type->IsAKindOf(interface);
-    return *first;
+    return first;
   }
-  std::unique_ptr<Resolution>* next = &first;
+  Resolution* resolution = nullptr;
   for (const Binding* binding : Candidates(type, interface)) {
-    Resolution& resolution = *(*next = std::make_unique<Resolution>());
-    resolution.binding = binding;
+    resolution =
+        resolution ? (resolution->fallback = std::make_unique<Resolution>()).get() : first.get();
+    resolution->binding = binding;
     if (binding->interface != interface) {
-      AppendConditions(type, binding->interface, resolution.conditions);
+      AppendConditions(type, binding->interface, resolution->conditions);
     }
-    const bool mayFallBack = !resolution.conditions.empty();
-    AppendConditions(type, interface, resolution.conditions);
+    const bool mayFallBack = !resolution->conditions.empty();
+    AppendConditions(type, interface, resolution->conditions);
     if (!mayFallBack) break;
-    next = &resolution.fallback;
   }
-  if (!first) first = std::make_unique<Resolution>();
-  return *first;
+  return first;
 }
 
 ZEMBaseUnknown* Dictionary::NewInstance(const ZEMMetaClass* meta) {
@@ -192,7 +212,7 @@ std::vector<const ZEMMetaClass*> ListOfSupportedClass(const ZEMMetaClass* interf
 
 bool MayAnswer(ZEMMetaClass* type, const ZEMMetaClass* interface) {
   if (interface->GetTypeOfClass() != ENUMTypeOfClass::Interface) return type->IsAKindOf(interface);
-  return Dictionary::Resolve(type, interface).binding != nullptr;
+  return Dictionary::Resolve(type, interface).resolution->binding != nullptr;
 }
 
 ZEMBaseUnknown* Tie_Construct(const Binding& binding, ZEMBaseUnknown* object,

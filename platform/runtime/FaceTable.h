@@ -30,6 +30,9 @@ class FaceTable {
     return nullptr;
   }
 
+  /// Whether the face of `key` is at `position`.
+  bool Holds(FaceKey key, FaceKey position) { return position < _size && Keys()[position] == key; }
+
   std::size_t Size() const { return _size; }
   ZEMBaseUnknown* At(std::size_t index) { return Faces()[index]; }
   ZEMBaseUnknown* TakeLast() { return Faces()[--_size]; }

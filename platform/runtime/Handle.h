@@ -11,8 +11,10 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/runtime/ZEMBaseUnknown.h"
@@ -175,11 +177,33 @@ inline bool IsExactly(ObjectRef object, std::string_view type) {
 /// Whether there is an object and it has been neither removed nor closed.
 inline bool IsAlive(ObjectRef object) { return object && !object.get()->IsExpired(); }
 
+/// dynamic_cast<Class*>(implementer). What it gives depends only on the class of the object and on
+/// where in the object the implementer lies, so the last answer holds for as long as both stay.
+template <class Class>
+Class* CastImplementer(ZEMBaseUnknown* implementer) {
+  static constexpr std::ptrdiff_t kFails = PTRDIFF_MIN;
+  struct Cast {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t place = 0;   ///< Of the implementer in its object.
+    std::ptrdiff_t offset = 0;  ///< From the implementer to the Class, or kFails.
+  };
+  static Cast last;
+  if (!implementer) return nullptr;
+  auto* const bytes = reinterpret_cast<char*>(implementer);
+  const std::type_info* const type = &typeid(*implementer);
+  const std::ptrdiff_t place = bytes - static_cast<char*>(dynamic_cast<void*>(implementer));
+  if (type != last.type || place != last.place) {
+    auto* const cast = dynamic_cast<Class*>(implementer);
+    last = {type, place, cast ? reinterpret_cast<char*>(cast) - bytes : kFails};
+  }
+  return last.offset == kFails ? nullptr : reinterpret_cast<Class*>(bytes + last.offset);
+}
+
 /// The `Class` that does the work behind a face, or null when it is of another class.
 template <class Class, class Interface>
 Class* ImplementerAs(const Handle<Interface>& face) {
   static_assert(!std::is_same_v<Interface, ZEMBaseUnknown>, "name the interface to look behind");
-  return face ? dynamic_cast<Class*>(face->GetImplementer()) : nullptr;
+  return face ? CastImplementer<Class>(face->GetImplementer()) : nullptr;
 }
 
 template <class T>

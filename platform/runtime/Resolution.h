@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,10 +16,31 @@ struct Resolution {
   bool isKindOf = false;             ///< For a class: whether the type is a kind of it.
   /// Where the face of the binding was last found in the face table of an object of the type.
   /// Objects of one type tend to make their faces in one order; the key there is always checked.
-  mutable FaceKey position = 0;
+  FaceKey position = 0;
   std::vector<Predicate> conditions;
   /// What answers instead when a conditional entry for a derived interface refuses.
   std::unique_ptr<Resolution> fallback;
+};
+
+/// What the object gives for a query, as far as its type decides it.
+enum class AnswerKind : std::uint8_t {
+  Unknown,      ///< Not resolved yet.
+  None,         ///< Nothing.
+  Itself,       ///< The object, unless it is bare.
+  Always,       ///< The object, bare or not.
+  Face,         ///< The face that it keeps under `key`, made when missing.
+  Conditional,  ///< Conditions decide, each time: see the resolution.
+};
+
+/// A resolution in the form that a query reads first: a hit in the object's face table touches
+/// nothing else of the dictionary.
+struct QueryAnswer {
+  AnswerKind kind = AnswerKind::Unknown;
+  FaceKey key = 0;
+  /// As the resolution's position: where objects of the type were last seen to keep the face.
+  FaceKey position = 0;
+  /// Outlives the answer when a registration supersedes it, since a query may be in progress.
+  std::unique_ptr<Resolution> resolution;
 };
 
 class Dictionary {
@@ -28,12 +50,15 @@ class Dictionary {
   static const Condition& Add(ZEMMetaClass* lateType, const ZEMMetaClass* interface,
                               Predicate predicate);
 
-  /// The result stays valid for ever, although a later registration may supersede it. `interface`
-  /// may be any metaclass: what a type answers to a class is whether it is a kind of it.
-  static const Resolution& Resolve(ZEMMetaClass* type, const ZEMMetaClass* interface) {
-    const auto& known = type->_resolutions;
+  /// The answer may move at the next resolution, and a later registration may supersede it; its
+  /// resolution stays valid for ever. `interface` may be any metaclass: what a type answers to a
+  /// class is whether it is a kind of it.
+  static QueryAnswer& Resolve(ZEMMetaClass* type, const ZEMMetaClass* interface) {
+    auto& known = type->_answers;
     const std::size_t number = interface->_queryNumber;
-    return number < known.size() && known[number] ? *known[number] : ResolveAnew(type, interface);
+    return number < known.size() && known[number].kind != AnswerKind::Unknown
+               ? known[number]
+               : ResolveAnew(type, interface);
   }
 
   /// Called after any change that can alter the answer to a query.
@@ -52,7 +77,9 @@ class Dictionary {
                                  ZEMBaseUnknown* (*newAdapter)(ZEMBaseUnknown*));
 
  private:
-  static const Resolution& ResolveAnew(ZEMMetaClass* type, const ZEMMetaClass* interface);
+  static QueryAnswer& ResolveAnew(ZEMMetaClass* type, const ZEMMetaClass* interface);
+  static std::unique_ptr<Resolution> NewResolution(const ZEMMetaClass* type,
+                                                   const ZEMMetaClass* interface);
   static std::vector<const Binding*> Candidates(const ZEMMetaClass* type,
                                                 const ZEMMetaClass* interface);
   static void AppendConditions(const ZEMMetaClass* type, const ZEMMetaClass* interface,

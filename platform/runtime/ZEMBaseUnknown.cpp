@@ -60,41 +60,52 @@ ZEMMetaClass* ZEMBaseUnknown::GetMetaObject() const { return MetaObject(); }
 ZEMBaseUnknown* ZEMBaseUnknown::GetImplementer() const { return const_cast<ZEMBaseUnknown*>(this); }
 
 bool ZEMBaseUnknown::IsInstanceOf(const ZEMMetaClass* meta) const {
-  return IsInstance(Dictionary::Resolve(GetMetaObject(), meta), meta);
-}
-
-bool ZEMBaseUnknown::IsInstance(const Resolution& resolution, const ZEMMetaClass* meta) const {
-  return (!_bare && resolution.isKindOf) || meta == MetaObject();
+  return FindFace(meta) == _object;
 }
 
 ZEMBaseUnknown* ZEMBaseUnknown::FindFace(const ZEMMetaClass* interface) const {
-  ZEMBaseUnknown* const object = _object;
   if (!interface) return nullptr;
-  const Resolution& resolution = Dictionary::Resolve(object->GetMetaObject(), interface);
-  if (interface->GetTypeOfClass() != ENUMTypeOfClass::Interface) {
-    return object->IsInstance(resolution, interface) ? object : nullptr;
+  ZEMBaseUnknown* const object = _object;
+  QueryAnswer& answer = Dictionary::Resolve(object->GetMetaObject(), interface);
+  FaceTable* const faces = object->_faces;
+  if (answer.kind == AnswerKind::Face && faces && faces->Holds(answer.key, answer.position)) {
+    return faces->At(answer.position);
   }
-  return resolution.conditions.empty() ? object->FaceFor(resolution)
-                                       : object->FindConditionalFace(resolution);
+  return object->FaceFor(answer);
 }
 
-/// Kept apart, so that the unconditional query stays short.
-ZEMBaseUnknown* ZEMBaseUnknown::FindConditionalFace(const Resolution& first) {
-  const Resolution* resolution = &first;
+/// Kept apart, so that a hit where objects of the type keep the face stays short. The answer is
+/// read before anything is asked, since that may move it.
+ZEMBaseUnknown* ZEMBaseUnknown::FaceFor(QueryAnswer& answer) {
+  switch (answer.kind) {
+    case AnswerKind::Itself:
+      return _bare ? nullptr : this;
+    case AnswerKind::Always:
+      return this;
+    case AnswerKind::Face:
+      if (_faces) {
+        if (ZEMBaseUnknown* face = _faces->Find(answer.key, answer.position)) return face;
+      }
+      return answer.resolution->binding->factory(this, nullptr);
+    case AnswerKind::Conditional:
+      return FindConditionalFace(*answer.resolution);
+    default:
+      return nullptr;
+  }
+}
+
+ZEMBaseUnknown* ZEMBaseUnknown::FindConditionalFace(Resolution& first) {
+  Resolution* resolution = &first;
   while (!std::ranges::all_of(resolution->conditions,
                               [this](Predicate accepts) { return accepts(this); })) {
     resolution = resolution->fallback.get();
     if (!resolution) return nullptr;
   }
-  return FaceFor(*resolution);
-}
-
-ZEMBaseUnknown* ZEMBaseUnknown::FaceFor(const Resolution& resolution) {
-  const Binding* const binding = resolution.binding;
+  const Binding* const binding = resolution->binding;
   if (!binding) return nullptr;
   if (binding->key == 0) return _bare ? nullptr : this;
   if (_faces) {
-    if (ZEMBaseUnknown* face = _faces->Find(binding->key, resolution.position)) return face;
+    if (ZEMBaseUnknown* face = _faces->Find(binding->key, resolution->position)) return face;
   }
   return binding->factory(this, nullptr);
 }

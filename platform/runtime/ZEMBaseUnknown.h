@@ -20,6 +20,7 @@
 namespace zenthra {
 
 class FaceTable;
+struct QueryAnswer;
 struct Resolution;
 class ZEMSysWeakRef;
 
@@ -115,13 +116,11 @@ class ZEM_EXPORT ZEMBaseUnknown {
   friend class ZEMCallbackManager;
 
   bool IsInstanceOf(const ZEMMetaClass* meta) const;
-  /// The same, given what the dictionary answers to the object's type for `meta`.
-  bool IsInstance(const Resolution& resolution, const ZEMMetaClass* meta) const;
-  /// The face that a resolution's binding gives this object, which must be the identity; null for
-  /// none.
-  ZEMBaseUnknown* FaceFor(const Resolution& resolution);
+  /// The face that the answer of the object's type gives this object, which must be the identity;
+  /// null for none.
+  ZEMBaseUnknown* FaceFor(QueryAnswer& answer);
   /// The same through the first of a chain of resolutions whose conditions accept the object.
-  ZEMBaseUnknown* FindConditionalFace(const Resolution& first);
+  ZEMBaseUnknown* FindConditionalFace(Resolution& first);
   ZEMBaseUnknown* KeptFace(FaceKey key) const;
   void KeepFace(FaceKey key, ZEMBaseUnknown* face);
   void DropFaces();

@@ -21,7 +21,7 @@ namespace zenthra {
 class ZEMBaseUnknown;
 struct Binding;
 struct Condition;
-struct Resolution;
+struct QueryAnswer;
 
 /// The four kinds of extension tell a reader how a class is meant to be reached; the runtime gives
 /// them all the same lifetime.
@@ -80,7 +80,7 @@ class ZEM_EXPORT ZEMMetaClass {
   /// types of one name on different bases.
   ZEMMetaClass* _namesake = this;
   /// What queries on objects of this type have found, by query number.
-  std::vector<std::unique_ptr<Resolution>> _resolutions;
+  std::vector<QueryAnswer> _answers;
   std::uint32_t _queryNumber = kUnnumbered;
   FaceKey _extensionKey = 0;
   ENUMTypeOfClass _kind = ENUMTypeOfClass::LateType;

@@ -10,7 +10,8 @@ namespace {
 
 /// A lasting object on which the type answers ZEMICreateInstance, or null.
 ZEMICreateInstance* CreatorOf(ZEMMetaClass* type) {
-  const Binding* binding = Dictionary::Resolve(type, ZEMICreateInstance::MetaObject()).binding;
+  const Binding* binding =
+      Dictionary::Resolve(type, ZEMICreateInstance::MetaObject()).resolution->binding;
   if (!binding) return nullptr;
 
   static Immortal<std::unordered_map<const ZEMMetaClass*, ZEMBaseUnknown_var>> creators;

@@ -72,6 +72,23 @@ ZEM_IMPLEMENT(DrillExt, Extension, ZEMBaseUnknown, "Drill");
 ZEM_TIE(ICounter, DrillExt);
 ZEM_TIE(ILock, DrillExt);
 
+/// Lies ahead of the interface in its implementer, so that a cast to it moves the pointer.
+class Marker {
+ public:
+  virtual ~Marker() = default;
+  int mark = 7;
+};
+
+class MarkedExt : public Marker, public INamed {
+  ZEM_COMPONENT(MarkedExt);
+
+ public:
+  ZEMUnicodeString Name() override { return "marked"; }
+};
+
+ZEM_IMPLEMENT(MarkedExt, DirectExtension, INamed, "Marked");
+ZEM_BOA(INamed, MarkedExt);
+
 class ChainLink : public ZEMBaseUnknown {
   ZEM_COMPONENT(ChainLink);
 
@@ -155,6 +172,34 @@ TEST(Query, ObjectsOfOneTypeFindTheirFacesWhicheverOrderTheyMadeThemIn) {
       EXPECT_EQ(counter->Add(), object == early ? expected + 1 : expected);
     }
   }
+}
+
+TEST(Query, AnImplementerIsFoundBehindFacesOfAnyClassInAnyOrder) {
+  const ZEMBaseUnknown_var marked = New("Marked");
+  const ZEMBaseUnknown_var tool = New("Tool");
+  const ZEMBaseUnknown_var drill = New("Drill", "Tool");
+  for (const auto& object : {marked, tool, marked, drill, drill, marked}) {
+    const INamed_var named = object;
+    auto* const marker = ImplementerAs<Marker>(named);
+    auto* const drilled = ImplementerAs<DrillExt>(named);
+    EXPECT_EQ(marker != nullptr, object == marked);
+    if (marker) {
+      EXPECT_EQ(marker->mark, 7);
+      EXPECT_EQ(marker, static_cast<Marker*>(ImplementerAs<MarkedExt>(named)));
+    }
+    EXPECT_EQ(drilled != nullptr, object == drill);
+    if (drilled) {
+      EXPECT_EQ(drilled->Name(), "drill");
+    }
+  }
+  EXPECT_FALSE(ImplementerAs<Marker>(INamed_var()));
+}
+
+TEST(Query, ATypeThatGainsABaseAnswersAsItsNewKind) {
+  const ZEMBaseUnknown_var gadget = New("Gadget", "Device");
+  EXPECT_FALSE(Answers<INamed>(gadget));
+  DefineLateType("Device", QueryMetaObject("Tool"));
+  EXPECT_EQ(INamed_var(gadget)->Name(), "Gadget");
 }
 
 TEST(Lifetime, AFaceKeepsItsObjectAndAWeakReferenceDoesNot) {
