@@ -1,7 +1,6 @@
 #include "activities/ZEMQPFActivityUserExits.h"
 
 #include "activities/ZEMQPFPhysicalActivity.h"
-
 #include "foundation/ActivityTree.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/process_interfaces/ZEMIAActivity.h"
