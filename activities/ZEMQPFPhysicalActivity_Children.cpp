@@ -173,7 +173,7 @@ HRESULT ZEMQPFPhysicalActivity::SubscribeToDetail() {
 }
 
 void ZEMQPFPhysicalActivity::OnDetailNotification(const ZEMCallbackCall& call) {
-  const auto* notification = As<ZEMQPFActivityNotification>(call.notification);
+  const ZEMQPFActivityNotification* notification = ActivityNotificationOf(call);
   // Since it subscribed, the activity may have been detailed elsewhere.
   if (!notification || Feature().GetSpecObject(kDetailIn) != call.clientData) return;
   const auto seenFromHere = [&](ZEMBaseUnknown* object) {

@@ -22,7 +22,7 @@ ZEMBaseUnknown_var FlowMadeBy(const ZEMIQPFFlowMgt_var& activity, Link link) {
   auto* dispatcher = events ? events->GetDispatcher() : &unheard;
   const ZEMCallback callback = dispatcher->AddCallback(
       {}, dispatcher->GetQPFViewsChange(), [&](const ZEMCallbackCall& call) {
-        const auto* plain = As<ZEMQPFActivityNotification>(call.notification);
+        const ZEMQPFActivityNotification* plain = ActivityNotificationOf(call);
         const auto* extended = As<ZEMQPFExtendedNotification>(call.notification);
         const auto isCreation = [](const auto* notification) {
           return notification && (notification->GetNotificationKind() == QPFControlFlowCreated ||

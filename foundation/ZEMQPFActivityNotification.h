@@ -64,7 +64,8 @@ class ZEM_EXPORT ZEMQPFExtendedNotification : public ZEMQPFActivityNotification 
   ZEMListValZEMBaseUnknown_var _relations;
 };
 
-/// The activity notification of a call, or null: a listener's test of the notification's class.
+/// The activity notification of a call, or null: what As<ZEMQPFActivityNotification> gives a
+/// listener, without the query.
 inline const ZEMQPFActivityNotification* ActivityNotificationOf(const ZEMCallbackCall& call) {
   const ZEMNotification* notification = call.notification;
   return notification && notification->IsAKindOf(ZEMQPFActivityNotification::MetaObject())
@@ -72,7 +73,7 @@ inline const ZEMQPFActivityNotification* ActivityNotificationOf(const ZEMCallbac
              : nullptr;
 }
 
-/// Publishes one event. A listener reads its notification with As<ZEMQPFActivityNotification>.
+/// Publishes one event. A listener reads its notification with ActivityNotificationOf.
 class ZEM_EXPORT ZEMQPFActivityNotificationDispatcher : public ZEMCallbackManager {
   ZEM_COMPONENT(ZEMQPFActivityNotificationDispatcher);
 
