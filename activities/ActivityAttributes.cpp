@@ -41,9 +41,24 @@ void WriteRepresentation(ZEMSpecObject& activity, const ZEMUnicodeString& icon) 
   Notify(QPFRepresentationModified, &activity);
 }
 
+namespace {
+
+/// Whether the type would be inherited across a reference that cannot be had, such as a type of a
+/// library that was closed unsaved. The feature then inherits from the built-in start-up of its
+/// kind, whose type is not the one that the activity was made of.
+bool InheritsTypeFromLostReference(const ZEMSpecObject& activity) {
+  for (const ZEMSpecObject* level = &activity; level; level = level->Reference()) {
+    if (level->HasLocalValue(Keys::GetKeyPhysicalActivityActivityType)) return false;
+    if (!level->Reference()) return level->GetReferenceName().has_value();
+  }
+  return false;
+}
+
+}  // namespace
+
 HRESULT ReadActivityType(const ZEMSpecObject& activity, ZEMIQPFActivityType** oType) {
   const HRESULT own = QueryInto(&activity, oType);
-  if (own != E_NOINTERFACE) return own;
+  if (own != E_NOINTERFACE || InheritsTypeFromLostReference(activity)) return own;
   return QueryInto(activity.GetSpecObject(Keys::GetKeyPhysicalActivityActivityType), oType);
 }
 

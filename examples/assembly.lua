@@ -1,8 +1,10 @@
 -- Plans the assembly of a pump, saves the plan, opens it again and prints its tree.
 --
---   zenthra examples/assembly.lua pump.ZEMProcess
+--   zenthra examples/assembly.lua [FILE]
+--
+-- Without a file, the plan goes to build/pump.ZEMProcess, in the folder above that of the script.
 
-local path = arg[1] or "pump.ZEMProcess"
+local path = arg[1] or arg[0]:match("^(.-)[^/]*$") .. "../build/pump.ZEMProcess"
 
 -- Gives `father` one activity for each step, each following the one before.
 local function AddSteps(father, steps)

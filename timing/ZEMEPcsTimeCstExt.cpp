@@ -110,8 +110,12 @@ HRESULT ZEMEPcsTimeCstExt::RemoveConstraint(int index) {
     for (const auto& constraint : extension.GetListOfObjects(kRelations)) RemoveObject(constraint);
     return S_OK;
   }
-  ZEMEPcsTimeCst* constraint = ZEMEPcsTimeCst::Of(extension.GetSpecObject(kRelations, index));
-  return constraint ? Remove(*constraint) : E_INVALIDARG;
+  ZEMSpecObject* element = extension.GetSpecObject(kRelations, index);
+  if (!element) return E_INVALIDARG;
+  if (ZEMEPcsTimeCst* constraint = ZEMEPcsTimeCst::Of(element)) return Remove(*constraint);
+  // Something else that found its way into the list leaves it, but is no constraint to delete.
+  extension.RemoveElementAt(kRelations, index);
+  return E_INVALIDARG;
 }
 
 HRESULT ZEMEPcsTimeCstExt::Remove(ZEMEPcsTimeCst& constraint) {

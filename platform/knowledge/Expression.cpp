@@ -26,6 +26,7 @@ class ExpressionCompiler {
  private:
   using Operation = CompiledExpression::Operation;
 
+  /// How deep parentheses and conditionals may nest. The body itself is one level more.
   static constexpr int kMaxNesting = 100;
 
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -93,7 +94,7 @@ class ExpressionCompiler {
 
   void Conditional() {
     const ScopedValue deeper(_nesting, _nesting + 1);
-    if (_nesting > kMaxNesting) return Fail();
+    if (_nesting > kMaxNesting + 1) return Fail();
     if (!Accept("if")) return Disjunction();
     Conditional();
     Expect("then");

@@ -43,9 +43,13 @@ int ReleaseHandle(lua_State* lua) {
   return 0;
 }
 
-IDispatch_var CheckObject(lua_State* lua, int index) {
+/// The object at `index`, which is `what` to the member that the script uses.
+IDispatch_var CheckObject(lua_State* lua, int index, const char* member,
+                          const char* what = "the object") {
   const IDispatch_var object = *static_cast<IDispatch_var*>(luaL_checkudata(lua, index, kObject));
-  if (!IsAlive(object)) luaL_error(lua, "the object has been removed or its document closed");
+  if (!IsAlive(object)) {
+    luaL_error(lua, "%s: %s has been removed or its document closed", member, what);
+  }
   return object;
 }
 
@@ -72,7 +76,7 @@ void Push(lua_State* lua, const VARIANT& value) {
   }
 }
 
-VARIANT ToScalar(lua_State* lua, int index) {
+VARIANT ToScalar(lua_State* lua, int index, const char* member, const char* what) {
   switch (lua_type(lua, index)) {
     case LUA_TNIL:
       return {};
@@ -89,17 +93,20 @@ VARIANT ToScalar(lua_State* lua, int index) {
       return ZEMUnicodeString(std::string_view(text, size));
     }
     default:
-      if (luaL_testudata(lua, index, kObject)) return CheckObject(lua, index);
+      if (luaL_testudata(lua, index, kObject)) {
+        return CheckObject(lua, index, member, what);
+      }
       return VARIANT::Unreadable();
   }
 }
 
-/// A table gives an array of its sequence. Arrays do not nest.
-VARIANT ToVariant(lua_State* lua, int index) {
-  if (!lua_istable(lua, index)) return ToScalar(lua, index);
+/// A table gives an array of its sequence. Arrays do not nest. `member` and `what` say where the
+/// value goes, for the message when it is an object that has gone.
+VARIANT ToVariant(lua_State* lua, int index, const char* member, const char* what = "an argument") {
+  if (!lua_istable(lua, index)) return ToScalar(lua, index, member, what);
   SAFEARRAY array;
   for (lua_Integer position = 1; lua_rawgeti(lua, index, position) != LUA_TNIL; ++position) {
-    array.elements.push_back(ToScalar(lua, -1));
+    array.elements.push_back(ToScalar(lua, -1, member, what));
     lua_pop(lua, 1);
   }
   lua_pop(lua, 1);
@@ -162,7 +169,7 @@ int RaiseNoMember(lua_State* lua, IDispatch& object, const char* kind, const cha
 int Invoke(lua_State* lua, IDispatch& object, DISPID id, const char* member, int first) {
   std::vector<VARIANT> arguments;
   for (int index = first; index <= lua_gettop(lua); ++index) {
-    arguments.push_back(ToVariant(lua, index));
+    arguments.push_back(ToVariant(lua, index, member));
   }
   std::vector<VARIANT> results;
   Guarded(lua, member, [&] { return object.Invoke(id, arguments, results); });
@@ -173,13 +180,13 @@ int Invoke(lua_State* lua, IDispatch& object, DISPID id, const char* member, int
 /// Its upvalue is the name of the method.
 int CallMethod(lua_State* lua) {
   const char* name = lua_tostring(lua, lua_upvalueindex(1));
-  const IDispatch_var object = CheckObject(lua, 1);
+  const IDispatch_var object = CheckObject(lua, 1, name);
   const std::optional<DISPID> id = FindMember(*object, name);
   return id ? Invoke(lua, *object, *id, name, 2) : RaiseNoMember(lua, *object, "method", name);
 }
 
-ZEMIACollection& CheckCollection(lua_State* lua) {
-  const IDispatch_var object = CheckObject(lua, 1);
+ZEMIACollection& CheckCollection(lua_State* lua, const char* member) {
+  const IDispatch_var object = CheckObject(lua, 1, member);
   auto* collection = dynamic_cast<ZEMIACollection*>(object.get());
   if (!collection) luaL_error(lua, "%s is no collection", object->GetInterfaceName());
   // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): luaL_error does not return.
@@ -188,7 +195,7 @@ ZEMIACollection& CheckCollection(lua_State* lua) {
 
 /// A collection that does not implement the property has a method of that name instead.
 int Count(lua_State* lua) {
-  ZEMIACollection& collection = CheckCollection(lua);
+  ZEMIACollection& collection = CheckCollection(lua, "Count");
   int count = 0;
   Guarded(lua, "Count", [&] {
     const HRESULT result = collection.get_Count(count);
@@ -217,7 +224,7 @@ int NextElement(lua_State* lua) {
 }
 
 int Each(lua_State* lua) {
-  ZEMIACollection& collection = CheckCollection(lua);
+  ZEMIACollection& collection = CheckCollection(lua, "Each");
   ZEMBaseUnknown_var enumerator;
   Guarded(lua, "Each", [&] { return collection.get__NewEnum(Out(enumerator)); });
   PushHandle(lua, Handle<ZEMEnumDisp>(enumerator), kEnumerator);
@@ -226,8 +233,8 @@ int Each(lua_State* lua) {
 }
 
 int GetMember(lua_State* lua) {
-  const IDispatch_var object = CheckObject(lua, 1);
   const std::string name = luaL_checkstring(lua, 2);
+  const IDispatch_var object = CheckObject(lua, 1, name.c_str());
   if (dynamic_cast<ZEMIACollection*>(object.get())) {
     if (name == "Count") return Count(lua);
     if (name == "Each") {
@@ -244,8 +251,8 @@ int GetMember(lua_State* lua) {
 }
 
 int SetMember(lua_State* lua) {
-  const IDispatch_var object = CheckObject(lua, 1);
   const std::string name = luaL_checkstring(lua, 2);
+  const IDispatch_var object = CheckObject(lua, 1, name.c_str());
   const std::optional<DISPID> setter = FindMember(*object, "put_" + name);
   if (!setter) return RaiseNoMember(lua, *object, "writable property", name.c_str());
   return Invoke(lua, *object, *setter, name.c_str(), 3);
@@ -301,7 +308,7 @@ int RunProtected(lua_State* lua) {
   }
   for (const VARIANT& parameter : run.parameters) Push(lua, parameter);
   lua_call(lua, static_cast<int>(run.parameters.size()), 1);
-  result = ToVariant(lua, lua_gettop(lua));
+  result = ToVariant(lua, lua_gettop(lua), run.entry.c_str(), "its result");
   return 0;
 }
 

@@ -288,5 +288,25 @@ TEST_F(PropertiesTest, TheUsersScriptGivesIdentifiers) {
   settings->SetProcessIDScript("");
 }
 
+TEST_F(PropertiesTest, EachIdentifierScriptRunsAfreshAndSixteenNestAtMost) {
+  const ZEMIQPFLibTabSettingAtt2_var settings = ZEMInstantiateComponent("ZEMQPFLibTabSettingCtrl");
+  settings->SetProcessIDScript(directory.Write("ids.lua", R"(
+    function OnActivityCreate(activity)
+      calls = (calls or 0) + 1
+      activity.Parent:CreateChild("PhysicalActivity")
+      return "call " .. calls
+    end)"));
+  settings->SetIDUniqueSetting(0);
+  const int before = Take(Tree(root)->GetChildren(kPhysical)).Size();
+  Tree(root)->CreateChild(kPhysical);
+  settings->SetProcessIDScript("");
+
+  const ObjectList made = Take(Tree(root)->GetChildren(kPhysical));
+  ASSERT_EQ(made.Size() - before, 17);
+  for (int i = before + 1; i < made.Size(); ++i) EXPECT_EQ(IdOf(made[i]), "call 1") << i;
+  const ZEMIQPFActivity_var deepest = made[made.Size()];
+  EXPECT_EQ(IdOf(deepest), deepest->GetLabel());
+}
+
 }  // namespace
 }  // namespace zenthra::test

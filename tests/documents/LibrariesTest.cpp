@@ -158,6 +158,34 @@ TEST_F(Libraries, ThatWereClosedAreReadAgainForAType) {
   EXPECT_THAT(TypeNames(Processes(), 1), ElementsAre("Drill"));
 }
 
+TEST_F(Libraries, ThatWereClosedUnsavedLeaveTheirActivitiesWithoutAType) {
+  const ZEMIQPFActivityTypeFactory_var library =
+      ZEMIQPFActivityRoot_var(Root())->CreateLibrary(directory.Path("Unsaved.act"));
+  Define(library, "Drill");
+  const ZEMIQPFChildManagement_var root = Root();
+  const ZEMIQPFActivity_var drill = root->CreateChild("Drill");
+  ZEMUnicodeString typeName;
+  EXPECT_EQ(drill->GetActivityTypeName(typeName), S_OK);
+  EXPECT_EQ(typeName, "Drill");
+
+  ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(library));
+  for (int pass = 1; pass <= 2; ++pass) {
+    const ZEMIQPFActivity_var activity =
+        Take(ZEMIQPFChildManagement_var(Root())->GetChildren("PhysicalActivity")).FirstOrEmpty();
+    ASSERT_TRUE(activity) << pass;
+    ZEMIQPFActivityType_var type;
+    EXPECT_TRUE(FAILED(activity->GetActivityType(Out(type)))) << pass;
+    EXPECT_FALSE(type) << pass;
+    EXPECT_EQ(activity->GetActivityTypeName(typeName), E_UNEXPECTED) << pass;
+    EXPECT_EQ(typeName, FeatureOf(activity).GetName()) << pass;
+    EXPECT_EQ(activity->GetType(), typeName) << pass;
+    Reopen();
+  }
+  // The name is now one that no library knows.
+  EXPECT_EQ(FeatureOf(ZEMIQPFChildManagement_var(Root())->CreateChild("Drill")).GetType(),
+            "PhysicalActivity");
+}
+
 TEST_F(Libraries, ThatReferToEachOtherAreSearchedOnce) {
   const ZEMIContainer_var one = NewLibrary("One.act", {"A"});
   const ZEMIContainer_var two = NewLibrary("Two.act", {"B"});

@@ -68,6 +68,26 @@ TEST_F(ScriptedCollections, TheChildrenFollowEveryChange) {
     refused("removed", function() return b.Name end))");
 }
 
+TEST_F(ScriptedCollections, WhatHasGoneIsNamedWithTheMemberThatUsedIt) {
+  Script(R"(
+    local kids, items, other = a.ChildrenActivities, a.Items, documents:Add("ZEMProcess")
+    local part = other:GetItem("Item").Products:AddNewProduct("Part")
+    root.ChildrenActivities:Remove(2)
+    other:Close()
+    for member, use in pairs {
+      Name = function() return a.Name end,
+      CreateChild = function() a:CreateChild("PhysicalActivity") end,
+      Count = function() return kids.Count end,
+      Item = function() return kids:Item(1) end,
+      Each = function() for _ in kids:Each() do end end,
+      Add = function() items:Add(part) end,
+      Close = function() other:Close() end,
+    } do
+      refused("test.lua:", use)
+      refused(": " .. member .. ": the object has been removed or its document closed", use)
+    end)");
+}
+
 TEST_F(ScriptedCollections, AnActivityMovesOnlyWithoutFlowsAndNeverBelowItself) {
   EXPECT_EQ(Call(a, "CreateLink", b).result, S_OK);
   EXPECT_EQ(Call(a, "CreateLink", b).result, kDoesNotApply);

@@ -12,6 +12,7 @@
 #include "platform/runtime/ZEMError.h"
 #include "tests/support/Mapping.h"
 #include "tests/support/Schedule.h"
+#include "timing/ZEMKeySetZEMPCSTimeConstraint.h"
 
 namespace zenthra::test {
 
@@ -212,6 +213,25 @@ TEST_F(TimeConstraints, OfOtherTypesAreStoredButFailAndThoseOfADeletedActivityAr
   EXPECT_EQ(list->RemoveConstraint(4), E_INVALIDARG);
   EXPECT_EQ(list->RemoveConstraint(0), S_OK);
   EXPECT_EQ(ContainerOf(list)->CountFeatures(), 1u);
+}
+
+TEST_F(TimeConstraints, AnElementThatIsNoConstraintLeavesTheListAndLives) {
+  Tie("A", "B", 1);
+  Told();
+  const ZEMIPcsTimeCstExt_var list = FeatureOf(root).ListExtensions()[1];
+  ZEMSpecObject& extension = FeatureOf(list);
+  const auto relations = ZEMKeySetZEMPCSTimeConstraint::GetKeyZEMPCSTIMECSTEXT_Relations;
+  ASSERT_TRUE(extension.Append(relations, Find("C")));
+
+  EXPECT_EQ(list->RemoveConstraint(3), E_INVALIDARG);
+  EXPECT_EQ(list->RemoveConstraint(-1), E_INVALIDARG);
+  EXPECT_EQ(extension.GetListSize(relations), 2);
+  EXPECT_EQ(list->RemoveConstraint(2), E_INVALIDARG);
+  EXPECT_EQ(extension.GetListSize(relations), 1);
+  EXPECT_TRUE(Find("C"));
+  EXPECT_THAT(Told(), IsEmpty());
+  EXPECT_EQ(list->RemoveConstraint(1), S_OK);
+  EXPECT_THAT(Told(), ElementsAre("45 A B"));
 }
 
 }  // namespace

@@ -109,6 +109,21 @@ TEST(Expression, RefusesWhatIsMalformedMistypedOrTooDeep) {
   }
 }
 
+TEST(Expression, ParenthesesAndConditionalsNestAHundredDeep) {
+  const auto parenthesised = [](int depth) {
+    return std::string(depth, '(').append("1").append(depth, ')');
+  };
+  const auto conditional = [](int depth) {
+    std::string body;
+    for (int i = 0; i < depth; ++i) body += "if false then 0 else ";
+    return body + "1";
+  };
+  for (const auto& nested : {+parenthesised, +conditional}) {
+    EXPECT_THAT(EvaluateExpression(nested(100), {}), Optional(ExpressionValue(1.0))) << nested(1);
+    EXPECT_FALSE(EvaluateExpression(nested(101), {})) << nested(1);
+  }
+}
+
 TEST(Expression, ParsedOnceGivesEachSetOfInputsItsOwnValue) {
   using Scalar = ZEMSpecObject::Scalar;
   const CompiledExpression* compiled = CompiledExpression::Cached("if a1 > 0 then a2 else - -a2");

@@ -116,7 +116,6 @@ TEST(Lua, EveryMisuseIsAnErrorThatNamesThePlace) {
       {"shelf.Add(1)", "test.lua:2: bad argument #1"},
       {"return shelf.Height", "test.lua:2: ZEMIAShelf has no member 'Height'"},
       {"shelf.Count = 1", "has no writable property 'Count'"},
-      {"local s = shelf:Add(1); shelf:Discard(s); return s.Width", "has been removed"},
       {"shelf:Fail('it is full')", "test.lua:2: Fail: it is full"},
       {"pcall(shelf.Fail, shelf, 'stale'); shelf:GetItem('x')", "GetItem: failed (0x80004005)"},
       {"shelf:Fail('throw')", "Fail: Thrown"},
@@ -126,6 +125,27 @@ TEST(Lua, EveryMisuseIsAnErrorThatNamesThePlace) {
   };
   for (const auto& [body, message] : cases)
     EXPECT_THAT(RunScript(body), HasSubstr(message)) << body;
+}
+
+TEST(Lua, AnyUseOfAnObjectThatHasGoneNamesTheMember) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"return s.Width", "test.lua:3: Width: the object"},
+      {"s.Width = 1", "test.lua:3: Width: the object"},
+      {"s:Add(1)", "test.lua:3: Add: the object"},
+      {"return s.Count", "test.lua:3: Count: the object"},
+      {"return #s", "test.lua:3: Count: the object"},
+      {"return s:Item(1)", "test.lua:3: Item: the object"},
+      {"for each in s:Each() do end", "test.lua:3: Each: the object"},
+      {"shelf:Discard(s)", "test.lua:3: Discard: an argument"},
+      {"shelf:Echo({1, s})", "test.lua:3: Echo: an argument"},
+      {"return s", "Main: its result"},
+  };
+  for (const auto& [use, message] : cases) {
+    const std::string body = std::string("local s = shelf:Add(1); shelf:Discard(s)\n") + use;
+    EXPECT_THAT(RunScript(body),
+                HasSubstr(std::string(message) + " has been removed or its document closed"))
+        << use;
+  }
 }
 
 TEST(Lua, AScriptCannotSwallowAFatalError) {
