@@ -6,6 +6,7 @@
 #include "foundation/ZEMQPFErrors.h"
 #include "foundation/interfaces/ZEMIQPFProcessCreation.h"
 #include "platform/catalogs/ZEMICatalogDescription.h"
+#include "platform/documents/DocumentFile.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFConfig.h"
@@ -156,6 +157,17 @@ TEST_F(Libraries, ThatWereClosedAreReadAgainForAType) {
   Factory()->CreateActivity("Drill")->GetActivityTypeName(typeName);
   EXPECT_EQ(typeName, "Drill");
   EXPECT_THAT(TypeNames(Processes(), 1), ElementsAre("Drill"));
+}
+
+TEST_F(Libraries, JustOpenedAreWhatTheirFilesHoldAlsoOnceAProcessHasLoadedThem) {
+  const std::string path =
+      ZEMSpecGetObjectDocument(NewLibrary("Lib.act", {"Drill"}))->StorageName().str();
+  ZEMDocumentServices::Remove(*ZEMSession::GetPtrSession()->Find(path));
+  ZEMDocument_var library;
+  ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, library), S_OK);
+  EXPECT_EQ(WriteDocument(*library), ContentOf(path));
+  ZEMIQPFActivityRoot_var(Root())->GetLibrary(ZEMUnicodeString(path));
+  EXPECT_EQ(WriteDocument(*library), ContentOf(path));
 }
 
 TEST_F(Libraries, ThatReferToEachOtherAreSearchedOnce) {
