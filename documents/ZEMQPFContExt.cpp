@@ -104,7 +104,9 @@ int ZEMQPFContExt::GetModelLevel() const {
 }
 
 void ZEMQPFContExt::Init(bool isNew) {
-  if (!Document()) return;
+  // Initialising the libraries of its processes leads back here when they name this document.
+  if (!Document() || _isInitialising) return;
+  const ScopedValue initialising(_isInitialising, true);
   ZEMQPFResourcesServices::ReleaseResourceContainerCache();
   SpecBindNativeFormat(ZEMQPFStrings::ZEMQPFPPRCont);
   Container().OpenCatalog(kProcessCatalog);

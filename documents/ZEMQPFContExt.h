@@ -93,6 +93,8 @@ class ZEMQPFContExt : public ZEMBaseUnknown {
   void DispatchToAllRoots(QPFModifyKind kind, ObjectRef son = {});
 
   std::optional<int> _levelOfFile;
+  /// A process may name its own document, or one that names it back, as a library of types.
+  bool _isInitialising = false;
   Weak<ZEMIProduct> _itemList;
   Weak<ZEMIProduct> _resourceList;
   ZEMBaseUnknown_var _menuProvider;

@@ -36,7 +36,7 @@ class ZEMQPFContainerServices {
   static ZEMString GetVersionString(const ZEMIContainer& container);
 
   /// 2 to 5 for "WKP2" to "WKP5". Any other tag gives 0, "WKP6" too: such a model is migrated,
-  /// which changes nothing but its stamp.
+  /// which changes nothing, and keeps its stamp.
   static int GetVersionLevel(std::string_view release);
 
   /// Overwrites the stamp that the container has, or else stamps it.

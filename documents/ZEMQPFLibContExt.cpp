@@ -133,10 +133,13 @@ class ZEMQPFLibContExt : public ZEMBaseUnknown {
   }
 
   /// A type that names its activity type at all must name itself.
+  /// A type that names itself already is left as it is, so that a library just opened is what its
+  /// file holds.
   void RepairTypeReferences() const {
+    const auto& key = Keys::GetKeyPhysicalActivityActivityType;
     for (const auto& type : Answering<ZEMSpecObject>(Types())) {
-      if (type->IsAStartUp() && type->HasLocalValue(Keys::GetKeyPhysicalActivityActivityType)) {
-        type->SetSpecObject(Keys::GetKeyPhysicalActivityActivityType, type);
+      if (type->IsAStartUp() && type->HasLocalValue(key) && type->GetSpecObject(key) != type) {
+        type->SetSpecObject(key, type);
       }
     }
   }

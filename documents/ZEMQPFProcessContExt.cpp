@@ -207,7 +207,11 @@ class ZEMQPFProcessContExt : public ZEMBaseUnknown {
     if (const ZEMSpecObject_var root = GetActivityRoot()) {
       ZEMQPFContainerServices::MigrateSons(*root, *ZEMIQPFProcessFactory_var(this));
     }
-    ZEMQPFContainerServices::StampVersion(*owner, kMigratedRelease);
+    // A model made by this release needs nothing but its stamp, which would be lowered: the
+    // document would then differ from its file as soon as it is opened.
+    if (ZEMQPFContainerServices::GetVersionString(*owner) != kNewProcessRelease) {
+      ZEMQPFContainerServices::StampVersion(*owner, kMigratedRelease);
+    }
     return level;
   }
 

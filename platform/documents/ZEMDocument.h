@@ -84,6 +84,8 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   bool IsBuiltIn() const { return _id == 0; }
   /// Whether it holds what has been copied or cut. The session does not list such a document.
   bool IsClipboard() const { return _isClipboard; }
+  /// From the announcement of its removal until it is closed.
+  bool IsClosing() const { return _isClosing; }
   /// Drawn when the document is made, and kept in its file.
   std::uint64_t GetId() const { return _id; }
 
@@ -145,6 +147,7 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   /// While the document is being opened: the features that have links to other documents.
   std::vector<Weak<ZEMSpecObject>> _linking;
   bool _isOpening = false;
+  bool _isClosing = false;
   bool _isClipboard = false;
   bool _hasCatalogName = false;
 };

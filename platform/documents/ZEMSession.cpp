@@ -119,8 +119,13 @@ HRESULT ZEMDocumentServices::New(std::string_view type, ZEMDocument_var& oDocume
 
 HRESULT ZEMDocumentServices::OpenDocument(std::string_view path, ZEMDocument_var& oDocument) {
   const std::string name = StorageNameOf(path);
-  oDocument = ZEMSession::GetPtrSession()->Find(name);
-  if (oDocument) return S_OK;
+  oDocument = nullptr;
+  if (ZEMDocument* open = ZEMSession::GetPtrSession()->Find(name)) {
+    // The one that is being closed would be left empty once its removal has been announced.
+    if (open->IsClosing()) return Failure("CannotOpen", {name, "the document is being closed"});
+    oDocument = open;
+    return S_OK;
+  }
 
   std::string content;
   if (const std::error_code error = ReadFile(name, content)) {
@@ -163,7 +168,9 @@ HRESULT ZEMDocumentServices::SaveAs(ZEMDocument& document, std::string_view path
 void ZEMDocumentServices::Remove(ZEMDocument& document) {
   ZEMSession& session = *ZEMSession::GetPtrSession();
   const ZEMDocument_var keptAlive = &document;
-  if (std::ranges::count(session._documents, keptAlive) == 0) return;
+  // Listeners may close it again, or close the documents that close it in turn.
+  if (document.IsClosing() || std::ranges::count(session._documents, keptAlive) == 0) return;
+  document._isClosing = true;
   ZEMDocumentNotification notification(document);
   session._events.DispatchCallbacks(ZEMIDocLifeEvents::kDocumentRemoval, &notification, &session);
   if (std::erase(session._documents, keptAlive) != 0) document.Close();

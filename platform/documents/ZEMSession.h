@@ -49,7 +49,7 @@ class ZEM_EXPORT ZEMDocumentServices {
   /// `type` is "ZEMProcess" (or "Process"), "act" (or "ProcessLibrary"), "ZEMProduct" or "catalog".
   static HRESULT New(std::string_view type, ZEMDocument_var& oDocument);
 
-  /// A document that is open already is shared.
+  /// A document that is open already is shared; one whose removal is being announced is refused.
   static HRESULT OpenDocument(std::string_view path, ZEMDocument_var& oDocument);
 
   /// Fails for a document that has no file yet.
@@ -58,7 +58,9 @@ class ZEM_EXPORT ZEMDocumentServices {
   /// The path becomes the document's storage name. Fails when another open document has it.
   static HRESULT SaveAs(ZEMDocument& document, std::string_view path);
 
-  /// Closes a document without saving it. Handles on it and on its content stay safe.
+  /// Closes a document without saving it. Handles on it and on its content stay safe. Its removal
+  /// is announced once: while it is, removing it again does nothing, and other documents may be
+  /// closed.
   static void Remove(ZEMDocument& document);
 
  private:

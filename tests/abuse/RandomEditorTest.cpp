@@ -16,7 +16,10 @@
 #include "ccp/ZEMQPFReparentService.h"
 #include "flows/ZEMQPFLinkServices.h"
 #include "platform/clipboard/ZEMCCP_Actor.h"
+#include "platform/documents/DocumentFile.h"
+#include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/ZEMError.h"
 #include "simulation/DynamicActivities.h"
 #include "tests/abuse/Soundness.h"
@@ -216,11 +219,15 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 
   std::string AnyFormat() { return OneOf({"", "", "QPF_IR", "QPF_IR", "Unknown"}); }
 
-  void Save() { ASSERT_EQ(ZEMDocumentServices::SaveAs(*Document(), Path()), S_OK); }
+  void Save() {
+    ASSERT_EQ(ZEMDocumentServices::SaveAs(*Document(), Path()), S_OK);
+    NoteSaved(Document());
+  }
 
   void Reopen() {
     ZEMDocumentServices::Remove(*Document());
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
+    ExpectAsItsFile(Document());
   }
 
   /// Those of the live executions, by the root of their process.
@@ -278,6 +285,84 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
                  &Run::StepBack, &Run::StepBackInto, &Run::StepBackOut});
       std::invoke(move, execution.operator->());
     }
+  }
+
+  // Libraries: a library of types, and the process documents themselves, which a process may open
+  // as libraries, its own included. Those that a process uses are closed, saved or not, and opened
+  // again.
+
+  std::string LibraryPath() const { return _directory.Path("Types.act"); }
+
+  void OpenLibrary(const Held& root) {
+    if (ZEMFileAccess(LibraryPath()) != 0) {
+      ZEMDocument_var library;
+      ZEMDocumentServices::New("act", library);
+      const ZEMUnicodeString base = kPhysical;
+      ZEMIQPFActivityTypeFactory_var(library->GetRootContainer())
+          ->CreateActivityType("Drill", &base);
+      ASSERT_EQ(ZEMDocumentServices::SaveAs(*library, LibraryPath()), S_OK);
+    }
+    const std::string others[] = {_directory.Path("0.ZEMProcess"), _directory.Path("1.ZEMProcess")};
+    const std::string path = OneIn(2) ? LibraryPath() : others[Below(2)];
+    ZEMIQPFActivityRoot_var(root.object)->GetLibrary(ZEMUnicodeString(path));
+  }
+
+  void CloseLibrary(const Held& root) {
+    const ZEMIContainer* process =
+        ZEMIQPFActivityRoot_var(root.object) ? ContainerOf(root.object) : nullptr;
+    const TextList names = process ? process->ListCatalogNames() : TextList();
+    if (names.empty()) return;
+    const ZEMUnicodeString name = names[1 + Number(names.Size())];
+    const ZEMDocument_var library = ZEMSession::GetPtrSession()->Find(name);
+    if (!library || !library->HasFile()) return;
+    if (OneIn(2)) {
+      ASSERT_EQ(ZEMDocumentServices::Save(*library), S_OK);
+      NoteSaved(library);
+    } else if (const ZEMIQPFActivityTypeFactory_var types = library->GetRootContainer()) {
+      const ZEMUnicodeString base = kPhysical;
+      types->CreateActivityType("Bore", &base);
+    }
+    ZEMDocumentServices::Remove(*library);
+    ZEMDocument_var reopened;
+    ASSERT_EQ(ZEMDocumentServices::OpenDocument(std::string_view(name), reopened), S_OK);
+    ExpectAsItsFile(reopened);
+    std::ranges::replace(_documents, library, reopened);
+  }
+
+  /// Whether a product that a process uses shows other children than the product itself, as when
+  /// one of them has been cut. Such a process is brought in step with its products when it is
+  /// opened, and so it is then no longer what its file holds.
+  static bool ShowsOtherChildren(const ZEMDocument_var& document) {
+    const ZEMIQPFProcessContainer_var plan = document->GetRootContainer();
+    if (!plan) return false;
+    ObjectList shown = Take(plan->GetProducts());
+    shown.AppendAll(Take(plan->GetResources()));
+    for (const ZEMIProduct_var product : shown) {
+      const ZEMIProduct_var reference = product ? product->GetReferenceProduct() : nullptr;
+      if (reference && reference->ListChildren().Size() != product->ListChildren().Size()) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void NoteSaved(const ZEMDocument_var& document) {
+    _showsOtherChildren[document->StorageName().str()] = ShowsOtherChildren(document);
+  }
+
+  static bool IsAsItsFile(const ZEMDocument& document) {
+    return document.HasFile() && WriteDocument(document) == ContentOf(document.StorageName().str());
+  }
+
+  /// A document that has just been opened is saved: it is what its file holds, unless a document
+  /// that it links to has changed since.
+  void ExpectAsItsFile(const ZEMDocument_var& document) {
+    const std::string path = document->StorageName().str();
+    if (_showsOtherChildren[path]) return;
+    for (const ZEMDocument_var& other : ZEMSession::GetPtrSession()->Documents()) {
+      if (other->GetType() != "ZEMProcess" && !IsAsItsFile(*other)) return;
+    }
+    EXPECT_TRUE(IsAsItsFile(*document)) << path;
   }
 
   /// The first is the one that prunes.
@@ -350,6 +435,10 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
                a.executions->RemoveExecution(b.execution.get())),
           EDIT("Step", 5, Execution, None, MoveFront(a.execution)),
 
+          EDIT("OpenLibrary", 2, Root, None, OpenLibrary(a)),
+          EDIT("CreateOfLibrary", 3, Activity, None, a.tree->CreateChild(OneOf({"Drill", "Bore"}))),
+          EDIT("CloseLibrary", 1, Root, None, CloseLibrary(a)),
+
           EDIT("Save", 1, None, None, Save()),
           EDIT("SaveAndReopen", 2, None, None, SaveAndReopen()),
           EDIT("Revert", 1, None, None, Reopen()),
@@ -363,6 +452,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   std::array<ZEMDocument_var, 2> _documents;
   std::size_t _current = 0;
   std::array<Held, 32> _earlier;
+  std::map<std::string, bool> _showsOtherChildren;
   const std::vector<Edit> _edits = Edits();
 };
 

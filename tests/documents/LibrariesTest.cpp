@@ -6,6 +6,7 @@
 #include "foundation/ZEMQPFErrors.h"
 #include "foundation/interfaces/ZEMIQPFProcessCreation.h"
 #include "platform/catalogs/ZEMICatalogDescription.h"
+#include "platform/documents/DocumentFile.h"
 #include "platform/process_interfaces/ZEMIQPFActivityType.h"
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFConfig.h"
@@ -184,6 +185,17 @@ TEST_F(Libraries, ThatWereClosedUnsavedLeaveTheirActivitiesWithoutAType) {
   // The name is now one that no library knows.
   EXPECT_EQ(FeatureOf(ZEMIQPFChildManagement_var(Root())->CreateChild("Drill")).GetType(),
             "PhysicalActivity");
+}
+
+TEST_F(Libraries, JustOpenedAreWhatTheirFilesHoldAlsoOnceAProcessHasLoadedThem) {
+  const std::string path =
+      ZEMSpecGetObjectDocument(NewLibrary("Lib.act", {"Drill"}))->StorageName().str();
+  ZEMDocumentServices::Remove(*ZEMSession::GetPtrSession()->Find(path));
+  ZEMDocument_var library;
+  ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, library), S_OK);
+  EXPECT_EQ(WriteDocument(*library), ContentOf(path));
+  ZEMIQPFActivityRoot_var(Root())->GetLibrary(ZEMUnicodeString(path));
+  EXPECT_EQ(WriteDocument(*library), ContentOf(path));
 }
 
 TEST_F(Libraries, ThatReferToEachOtherAreSearchedOnce) {

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "documents/DocumentAliases.h"
 #include "documents/Navigation.h"
 #include "foundation/ZEMPcsOrgProcessServices.h"
 #include "foundation/ZEMPrivateProcessUtilities.h"
+#include "platform/documents/DocumentFile.h"
 #include "platform/frame/ZEMINavigateItem.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
 #include "platform/process_interfaces/ZEMIQPFDynamicActivity.h"
@@ -10,7 +13,10 @@
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/runtime/Binding.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/ZEMError.h"
 #include "platform/runtime/ZEMObject.h"
+#include "platform/scripting/ZEMIADocument.h"
 #include "tests/documents/Documents.h"
 #include "tests/support/Products.h"
 
@@ -63,13 +69,13 @@ ZEMIQPFExecution_var Execute(const ZEMIQPFExecutionMgt_var& root) {
 }
 
 TEST_F(ProcessDocument, IsCompleteWhenNewAndLoadsAsItWasSaved) {
-  for (const char* version : {"WKP6", "WKP5", "WKP5"}) {
+  for (int opening = 1; opening <= 3; ++opening) {
     EXPECT_THAT(FeatureNames(Roots()), ElementsAre("Process"));
     EXPECT_TRUE(Root()->GetBoolean(Keys::GetKeyPhysicalActivityIsRoot));
     EXPECT_EQ(Root()->GetListSize(Keys::GetKeyActivityCInputs), 1);
     EXPECT_EQ(Root()->GetListSize(Keys::GetKeyActivityCOutputs), 1);
     EXPECT_EQ(ZEMIQPFChildManagement_var(Root())->GetNumberOfChildren({}), 0);
-    EXPECT_EQ(Internal()->GetVersion(), version);
+    EXPECT_EQ(Internal()->GetVersion(), "WKP6");
 
     const ZEMIContainer& root = *document->GetRootContainer();
     EXPECT_THAT(TypesOf(document->GetCompoundContainer()->Containers()),
@@ -143,6 +149,94 @@ TEST_F(ProcessDocument, StaysSafeToAskOnceClosed) {
   EXPECT_TRUE(Take(processes->GetProducts()).empty());
   EXPECT_FALSE(factory->CreateActivity("PhysicalActivity"));
   EXPECT_EQ(internal->GetVersion(), "Version not defined");
+}
+
+TEST_F(ProcessDocument, JustOpenedIsSavedAndSavesTheSameBytes) {
+  const std::vector<std::function<void()>> fillings = {
+      [] {},
+      [this] {
+        const ZEMIQPFActivity_var a = NewChild(Root()), b = NewChild(Root());
+        ZEMIQPFFlowMgt_var(a)->LinkTo(b);
+        NewChild(a)->SetSpecifiedCycleTime(2.5);
+        Processes()->AddProducts(NewProduct("Part"));
+        Processes()->CreateProcess("OrgProcess");
+        Execute(Root());
+      },
+  };
+  for (const auto& fill : fillings) {
+    ZEMDocumentServices::Remove(*document);
+    document = NewDocument("ZEMProcess");
+    fill();
+    const std::string path = Save(document, "Plan.ZEMProcess");
+    for (int opening = 1; opening <= 2; ++opening) {
+      ZEMDocumentServices::Remove(*document);
+      Open();
+      VARIANT_BOOL saved = VARIANT_FALSE;
+      ZEMIADocument_var(document)->get_Saved(saved);
+      EXPECT_EQ(saved, VARIANT_TRUE);
+      EXPECT_EQ(WriteDocument(*document), ContentOf(path));
+    }
+  }
+}
+
+/// Closes, whenever a document's removal is announced, that document again, the other one of the
+/// pair, and tries to open the file of the one that is going.
+class ClosingPair : public ProcessDocument {
+ protected:
+  void SetUp() override {
+    ProcessDocument::SetUp();
+    const ZEMIProduct_var part = NewProduct("Part");
+    Processes()->AddProducts(part);
+    parts = ZEMSpecGetObjectDocument(part);
+    partsPath = Save(parts, "Parts.ZEMProduct");
+    Save(document, "Plan.ZEMProcess");
+    ZEMSession::GetPtrSession()->Events().AddCallback(
+        _listener, ZEMIDocLifeEvents::kDocumentRemoval, [this](const ZEMCallbackCall& call) {
+          ZEMDocument& going = As<ZEMDocumentNotification>(call.notification)->GetDocument();
+          heard.push_back(ZEMSplitPath(going.StorageName()).file);
+          ZEMDocumentServices::Remove(going);
+          ZEMDocumentServices::Remove(&going == document.get() ? *parts : *document);
+          ZEMDocument_var reopened = parts;
+          opening = ZEMDocumentServices::OpenDocument(going.StorageName(), reopened);
+          EXPECT_EQ(reopened, nullptr);
+        });
+  }
+  void TearDown() override {
+    ZEMSession::GetPtrSession()->Events().RemoveSubscriberCallbacks(_listener);
+    ProcessDocument::TearDown();
+  }
+
+  ZEMDocument_var parts;
+  std::string partsPath;
+  std::vector<std::string> heard;
+  HRESULT opening = S_OK;
+
+ private:
+  const ZEMBaseUnknown_var _listener = Make<ZEMObject>("Closer");
+};
+
+TEST_F(ClosingPair, EachIsAnnouncedOnceAndClosesSoundlyWhicheverGoesFirst) {
+  for (const bool processFirst : {true, false}) {
+    heard.clear();
+    const ZEMIProduct_var part = Take(Processes()->GetProducts())[1];
+    ZEMDocumentServices::Remove(processFirst ? *document : *parts);
+    EXPECT_THAT(heard, processFirst ? ElementsAre("Plan.ZEMProcess", "Parts.ZEMProduct")
+                                    : ElementsAre("Parts.ZEMProduct", "Plan.ZEMProcess"));
+    const auto& open = ZEMSession::GetPtrSession()->Documents();
+    EXPECT_EQ(std::ranges::count(open, document) + std::ranges::count(open, parts), 0);
+    EXPECT_FALSE(IsAlive(part));
+    EXPECT_EQ(ZEMIDocRoots_var(document)->GiveDocRoots(), nullptr);
+    // Opened inside the event, a document that is going gives a reason rather than its husk.
+    ASSERT_TRUE(FAILED(opening));
+    EXPECT_THAT(ZEMGetLastError(opening)->GetNLSMessage().str(),
+                testing::HasSubstr("being closed"));
+
+    Open();
+    ASSERT_EQ(ZEMDocumentServices::OpenDocument(partsPath, parts), S_OK);
+    EXPECT_THAT(FeatureNames(Roots()), ElementsAre("Process"));
+    ASSERT_EQ(Take(Processes()->GetProducts()).Size(), 1);
+    EXPECT_TRUE(IsAlive(Take(Processes()->GetProducts())[1]));
+  }
 }
 
 TEST_F(ProcessDocument, TellsItsProcessesOfChangedAndDeletedFeatures) {

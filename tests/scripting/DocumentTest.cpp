@@ -23,6 +23,35 @@ TEST_F(ScriptedDocument, AProcessIsFoundBeforeAListProduct) {
     document:OpenActivityLibrary(dir .. "/Missing.act"))");
 }
 
+TEST_F(ScriptedDocument, AProcessDocumentServesAsALibraryToItselfAndToOneThatItServes) {
+  Script(R"(
+    local path, otherPath = dir .. "/Plan.ZEMProcess", dir .. "/Other.ZEMProcess"
+    document:SaveAs(path)
+    document:OpenActivityLibrary(path)
+    local other = documents:Add("ZEMProcess")
+    other:OpenActivityLibrary(path)
+    other:SaveAs(otherPath)
+    document:OpenActivityLibrary(otherPath)
+    for _, d in ipairs {document, other} do d:GetItem("Process"):CreateChild("PhysicalActivity") end
+    document:Save()
+    other:Save()
+    local children = #document:GetItem("Process").ChildrenActivities
+
+    for _, first in ipairs {path, otherPath} do
+      document:Close()
+      other:Close()
+      assert(#documents == 0)
+      local opened = documents:Open(first)
+      assert(opened.Saved and #documents == 2)
+      document, other = documents:Item("Plan.ZEMProcess"), documents:Item("Other.ZEMProcess")
+      assert(document.Saved and other.Saved)
+      assert(#document:GetItem("Process").ChildrenActivities == children)
+      document:OpenActivityLibrary(path)
+      document:OpenActivityLibrary(otherPath)
+      assert(document.Saved and other.Saved)
+    end)");
+}
+
 TEST_F(ScriptedDocument, TheListProductsShowTheVeryProductsOfTheProcess) {
   const ZEMIQPFProcessContainer_var container = As<ZEMDocument>(document)->GetRootContainer();
   const IDispatch_var bolt = NewProduct("Item", "Bolt");
