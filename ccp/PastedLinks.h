@@ -26,4 +26,27 @@ inline ZEMBaseUnknown_var CounterpartFor(ObjectRef copy, ObjectRef linked, ZEMQP
   return counterpart;
 }
 
+/// Whether a link of a copy names a product of the document that was copied from, which has been
+/// closed since and cannot be opened again: nothing can be found for it, and the copy must let it
+/// go rather than keep a product that no longer is. The link is reported when a paste of a process
+/// is running. Position 0 is a single attribute.
+inline bool LetGoOfLostLink(ZEMSpecObject& copy, Attribute attribute, ZEMQPFLinkKind kind,
+                            int position = 0) {
+  // Reading the link opens the document again when it can.
+  if (position ? copy.GetSpecObject(attribute, position) : copy.GetSpecObject(attribute)) {
+    return false;
+  }
+  const std::optional<ExternalName> name = copy.GetLinkName(attribute, position);
+  if (!name || !ZEMClipNamesDocSource(*name)) return false;
+  if (auto* resolver = ZEMEQPFCCPLinkResolver::GetResolver(copy.GetDocument())) {
+    resolver->NoteLostLink(name->document, kind);
+  }
+  if (position) {
+    copy.RemoveElementAt(attribute, position);
+  } else {
+    copy.Unset(attribute);
+  }
+  return true;
+}
+
 }  // namespace zenthra
