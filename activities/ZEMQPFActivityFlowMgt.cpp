@@ -3,6 +3,7 @@
 #include "activities/ZEMQPFActivity.h"
 #include "activities/ZEMQPFPhysicalActivity.h"
 #include "flows/ControlLinks.h"
+#include "flows/NodeKinds.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
 #include "foundation/Notify.h"
@@ -48,6 +49,14 @@ class FlowEnd {
     bool empty = true;
     if (_feature) return ControlConnector(_feature->GetFirstOfList(side.connectors, empty));
     return ControlConnector(Listed(side).FirstOrEmpty());
+  }
+
+  /// Whether the library's own activity makes the connectors, so that they lie under it.
+  bool IsOwn() const { return _feature; }
+
+  /// False when the activity is known to refuse a new connector.
+  bool MayMakeConnector() const {
+    return !_feature || !IsOneOf(_flows, {ZEMQPFStrings::Feeder, ZEMQPFStrings::Deliver});
   }
 
   bool Lacks(const Side& side) const {
@@ -110,26 +119,41 @@ HRESULT ZEMQPFActivityFlowMgt::CreateControlFlow(ZEMBaseUnknown* next, ZEMBaseUn
   if (!IsExactly(to.Flows(), ZEMQPFStrings::OrIn)) input = to.First(kControlInputs);
   const bool outputIsNew = !output;
   const bool inputIsNew = !input;
+  // A refusal is known before anything is made, so that it leaves no connector and tells nobody.
+  if ((outputIsNew && !from.MayMakeConnector()) || (inputIsNew && !to.MayMakeConnector()) ||
+      (from.IsOwn() && to.IsOwn() && !ControlFlowHolder(from.Flows(), to.Flows()))) {
+    return E_FAIL;
+  }
   if (outputIsNew) output = from.New(kControlOutputs);
   if (inputIsNew) input = to.New(kControlInputs);
 
   // Both get their other connector too, so that a user can go on linking.
+  ZEMBaseUnknown_var otherOutput;
+  ZEMBaseUnknown_var otherInput;
   if (!ZEMRecord::GetMain()->IsReplay()) {
     if (!IsExactly(to.Flows(), ZEMQPFStrings::Switch) && to.Lacks(kControlOutputs)) {
-      to.New(kControlOutputs);
+      otherOutput = to.New(kControlOutputs);
     }
     if (!IsExactly(from.Flows(), ZEMQPFStrings::OrIn) && from.Lacks(kControlInputs)) {
-      from.New(kControlInputs);
+      otherInput = from.New(kControlInputs);
     }
   }
-  if (!output || !input) return E_FAIL;
-  try {
-    return LinkConnectors(output, input, oFlow);
-  } catch (const ErrorPtr<ZEMError>&) {
-    if (outputIsNew) from->RemoveControlIO(output);
-    if (inputIsNew) to->RemoveControlIO(input);
-    return E_FAIL;
+  HRESULT result = E_FAIL;
+  if (output && input) {
+    try {
+      result = LinkConnectors(output, input, oFlow);
+    } catch (const ErrorPtr<ZEMError>&) {
+      result = E_FAIL;
+    }
   }
+  if (FAILED(result)) {
+    // Another flow management refused only now: what was made for the link goes again.
+    if (outputIsNew && output) from->RemoveControlIO(output);
+    if (inputIsNew && input) to->RemoveControlIO(input);
+    if (otherOutput) to->RemoveControlIO(otherOutput);
+    if (otherInput) from->RemoveControlIO(otherInput);
+  }
+  return result;
 }
 
 HRESULT ZEMQPFActivityFlowMgt::LinkTo(ZEMBaseUnknown* next, ZEMBaseUnknown_var&) {

@@ -21,13 +21,33 @@ void RelinkSpecification(ZEMIQPFActivitySpecification& specification) {
   }
 }
 
+/// An assignment of nothing is none: it goes with its product.
+bool LetGoOfLostItem(ZEMSpecObject& specification) {
+  const bool isLost =
+      LetGoOfLostLink(specification, Keys::GetKeyActivitySpecificationWorkingOn, QPFItemLink) ||
+      LetGoOfLostLink(specification, Keys::GetKeyActivitySpecificationWorkingOnSpec, QPFItemLink);
+  if (isLost) RemoveFeature(&specification);
+  return isLost;
+}
+
 void RelinkInput(ZEMIQPFProductIO& input) {
+  ZEMSpecObject& feature = FeatureOf(&input);
+  if (LetGoOfLostLink(feature, Keys::GetKeyProductIOProdInst, QPFItemLink)) {
+    // The input stays, free; the assignments of what it carried go.
+    while (const ZEMSpecObject_var specification =
+               feature.FirstPointing(Keys::GetKeyActivitySpecificationWorkingOnInput)) {
+      RemoveFeature(specification);
+      if (IsAlive(specification)) break;
+    }
+    return;
+  }
   const ZEMISpecObject_var former = input.GetItem();
   if (!former || former->GetType() == "ASMPRODUCTSETUP") return;
   if (const auto item = CounterpartFor(&input, former, QPFItemLink)) input.SetProductInstance(item);
 }
 
 void RelinkOutput(ZEMIQPFProductIO& output) {
+  LetGoOfLostLink(FeatureOf(&output), Keys::GetKeyProductIODefaultItem, QPFItemLink);
   const ZEMIQPFItem_var former = output.GetDefaultItem();
   if (!former) {
     FeatureOf(&output).Unset(Keys::GetKeyProductIOProdInst);
@@ -49,6 +69,7 @@ class ZEMEQPFActivitySpecCCP : public ObjectCCP_SPEC {
     if (!IsInOtherDocument(this)) return result;
 
     if (auto* specification = As<ZEMIQPFActivitySpecification>(this)) {
+      if (LetGoOfLostItem(FeatureOf(this))) return result;
       RelinkSpecification(*specification);
       if (auto* exit = As<ZEMIQPFCCPPostAction>(specification->GetActivity())) {
         exit->ExecuteAfterPaste(ioAssociations, format, pasted);

@@ -117,6 +117,14 @@ HRESULT ZEMEQPFCCPLinkResolver::LogError(ZEMError* error) {
   return error ? S_OK : E_INVALIDARG;
 }
 
+void ZEMEQPFCCPLinkResolver::NoteLostLink(const ZEMUnicodeString& document, ZEMQPFLinkKind kind) {
+  // As a link that nothing resolves, it is not reported in a paste in context.
+  if (_mode == kFindersOnly) return;
+  if (_helpers.empty()) BuildHelperList(_document.get());
+  const std::pair lost(document, kind);
+  if (std::ranges::find(_lostLinks, lost) == _lostLinks.end()) _lostLinks.push_back(lost);
+}
+
 void ZEMEQPFCCPLinkResolver::ProcessErrors() {
   for (const ZEMIQPFCCPSolverHelper_var& helper : _helpers) {
     if (ClassOf(*helper) != Helper::kReporter) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ccp/ZEMIQPFCCPSolverHelper.h"
+#include "ccp/ZEMProcessCopyServices.h"
 #include "platform/documents/ZEMDocument.h"
 #include "platform/runtime/ZEMError.h"
 
@@ -38,6 +39,14 @@ class ZEM_EXPORT ZEMEQPFCCPLinkResolver : public ZEMBaseUnknown {
   /// Lets the reporters report, and throws the first error that was logged, if any.
   void ProcessErrors();
 
+  /// A link into the document that was copied from, which has been closed since and has taken the
+  /// product with it: the copy has let the link go. Reported as a link that nothing resolves.
+  void NoteLostLink(const ZEMUnicodeString& document, ZEMQPFLinkKind kind);
+  /// Each document and kind once, in the order in which they were noted.
+  const std::vector<std::pair<ZEMUnicodeString, ZEMQPFLinkKind>>& LostLinks() const {
+    return _lostLinks;
+  }
+
  private:
   ZEMIQPFCCPLinkResolver* Face() const { return As<ZEMIQPFCCPLinkResolver>(this); }
 
@@ -45,6 +54,7 @@ class ZEM_EXPORT ZEMEQPFCCPLinkResolver : public ZEMBaseUnknown {
   unsigned char _mode = kAllHelpers;
   std::vector<ZEMIQPFCCPSolverHelper_var> _helpers;
   ZEMError_var _error;
+  std::vector<std::pair<ZEMUnicodeString, ZEMQPFLinkKind>> _lostLinks;
 };
 
 }  // namespace zenthra

@@ -40,13 +40,20 @@ class ZEMQPFPhysicalRsRqCCPExt : public ObjectCCP_SPEC {
 
     ZEMSpecObject& requirement = FeatureOf(this);
     const Attribute resources = Keys::GetKeyPhysicalRsRqFullFill;
+    bool lost = false;
     for (int position = requirement.GetListSize(resources); position >= 1; --position) {
+      if (LetGoOfLostLink(requirement, resources, QPFResourceLink, position)) {
+        lost = true;
+        continue;
+      }
       const ZEMBaseUnknown_var resource =
           CounterpartFor(this, requirement.GetSpecObject(resources, position), QPFResourceLink);
       if (!resource) continue;
       requirement.SetSpecObject(resources, position, resource);
       CallExits(resource, ioAssociations, format, pasted);
     }
+    // A requirement that no resource fulfils any more is none.
+    if (lost && requirement.GetListSize(resources) == 0) RemoveFeature(&requirement);
     return result;
   }
 

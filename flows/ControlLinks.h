@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/features/ZEMSpecObject.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
 
 namespace zenthra {
 
@@ -12,5 +13,10 @@ bool IsOwnControlConnector(ObjectRef connector);
 
 /// What ZEMIQPFControlIO::LinkTo of such an output does: it refuses, links and notifies alike.
 HRESULT LinkControlConnectors(ZEMSpecObject& output, ObjectRef input, ZEMBaseUnknown_var& oFlow);
+
+/// The activity that would hold a control flow from the connectors of `from` to those of `to`:
+/// their common father. Null when such a link is refused: from a stop node, to a start node, or
+/// between activities of different fathers.
+ZEMIQPFActivity_var ControlFlowHolder(ObjectRef from, ObjectRef to);
 
 }  // namespace zenthra

@@ -40,9 +40,8 @@ class ZEMQPFControlIOExt : public ConnectorExt {
     const Ends ends = EndsOf(connector, other, kControlInputs, kControlOutputs);
     const ZEMSpecObject_var from = FatherOf(ends.output);
     const ZEMSpecObject_var to = FatherOf(ends.input);
-    ZEMIQPFActivity_var father;
-    if (IsKindOf(from, ZEMQPFStrings::Stop) || IsKindOf(to, ZEMQPFStrings::Start) ||
-        ZEMQPFPrivateLinkServices::GetSharedFather(from, to, father) != S_OK) {
+    const ZEMIQPFActivity_var father = ControlFlowHolder(from, to);
+    if (!father) {
       if (ZEMRecord::GetMain()->IsCapture() || ZEMRecord::GetMain()->IsReplay()) return E_FAIL;
       Refuse(from, to);
     }
@@ -125,6 +124,15 @@ class ZEMQPFControlIOExt : public ConnectorExt {
     return flow;
   }
 };
+
+ZEMIQPFActivity_var ControlFlowHolder(ObjectRef from, ObjectRef to) {
+  ZEMIQPFActivity_var father;
+  if (IsKindOf(from, ZEMQPFStrings::Stop) || IsKindOf(to, ZEMQPFStrings::Start) ||
+      ZEMQPFPrivateLinkServices::GetSharedFather(from, to, father) != S_OK) {
+    return nullptr;
+  }
+  return father;
+}
 
 bool IsOwnControlConnector(ObjectRef connector) {
   const auto* feature = As<ZEMSpecObject>(connector);

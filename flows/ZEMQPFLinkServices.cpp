@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "flows/ControlLinks.h"
 #include "flows/NodeKinds.h"
 #include "foundation/ActivityTree.h"
 #include "foundation/Connectors.h"
@@ -153,6 +154,11 @@ HRESULT InsertNode(const ZEMIQPFFlowMgt_var& activity, const Side& side, const c
       &side == &kControlInputs ? given->GetControlInputs() : given->GetControlOutputs();
   const ObjectList flows = FlowsAtAll(connectors, side);
   if (connectors.Size() != 1 || flows.Size() != 1) return S_FALSE;
+  // The node goes beside the activity, and could not take the place of a flow that is refused
+  // between the two: it would only cut the flow.
+  if (!ControlFlowHolder(SourceOfControlFlow(flows[1]), TargetOfControlFlow(flows[1]))) {
+    return E_FAIL;
+  }
   if (const ZEMIQPFChildManagement_var father = FatherActivityOf(given))
     oNode = father->CreateChild(type);
   if (!oNode) return withoutNode;

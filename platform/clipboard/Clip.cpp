@@ -56,4 +56,8 @@ bool ZEMClipIsDocSource(const ZEMDocument* document) {
   return document && SourceDocument::Current().Is(*document);
 }
 
+bool ZEMClipNamesDocSource(const ExternalName& name) {
+  return SourceDocument::Current().IsNamedBy(name);
+}
+
 }  // namespace zenthra

@@ -19,6 +19,9 @@ ZEM_EXPORT void ZEMSetSourceDocument(const ZEMDocument* document);
 /// Whether it is that document or, once that has been closed, the same opened again.
 ZEM_EXPORT bool ZEMClipIsDocSource(const ZEMDocument* document);
 
+/// Whether a link names a feature of that document, loaded or not.
+ZEM_EXPORT bool ZEMClipNamesDocSource(const ExternalName& name);
+
 /// Remembers a document without keeping it open.
 class SourceDocument {
  public:
@@ -29,6 +32,8 @@ class SourceDocument {
   bool Is(const ZEMDocument& document) const {
     return _document ? _document.Lock() == &document : _id != 0 && _id == document.GetId();
   }
+
+  bool IsNamedBy(const ExternalName& name) const { return _id != 0 && name.documentId == _id; }
 
   /// The one that ZEMClipIsDocSource asks.
   static SourceDocument& Current();

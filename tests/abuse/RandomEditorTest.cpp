@@ -20,9 +20,11 @@
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/ZEMError.h"
 #include "simulation/DynamicActivities.h"
 #include "tests/abuse/Soundness.h"
+#include "tests/support/Notifications.h"
 #include "tests/support/Products.h"
 #include "tests/support/Sandbox.h"
 
@@ -365,6 +367,68 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     EXPECT_TRUE(IsAsItsFile(*document)) << path;
   }
 
+  // Pastes after the source closed, and links that are refused.
+
+  /// What a caller can read of the document, and how many features each of its containers holds.
+  std::string Footprint() {
+    std::string text = Describe(Document());
+    std::vector<const ZEMIContainer*> pending{Document()->GetCompoundContainer()};
+    while (!pending.empty()) {
+      const ZEMIContainer* container = pending.back();
+      pending.pop_back();
+      text += std::to_string(container->CountFeatures()) + ' ';
+      for (const auto& nested : container->Containers()) pending.push_back(nested.get());
+    }
+    return text;
+  }
+
+  /// Copies from this document, closes it with or without saving, pastes into the other, and opens
+  /// this one again. What the paste could not re-link is reported, and no copy uses a dead product.
+  void PasteAfterClosing(const Held& copied) {
+    if (!copied.node || !ZEMCCP_Actor::Copy({copied.object})) return;
+    if (OneIn(2)) Save();
+    const std::size_t source = _current;
+    ZEMDocumentServices::Remove(*Document());
+    const ScopeExit reopen([&] {
+      _current = source;
+      ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
+    });
+    _current = 1 - source;
+    const ObjectList before = Members<ZEMIQPFActivity>(Document());
+    const Held target{AnyOf(before)};
+    if (!target.object) return;
+    try {
+      ZEMCCP_Actor::Paste({target.object}, OneOf({"QPF_IR", "QPFL_IR"}));
+    } catch (const ErrorPtr<ZEMInternalError>& error) {
+      EXPECT_THAT(error->GetMsgId(), testing::AnyOf("CCPReLinkError", "NoExternalReference"));
+    }
+    for (const auto& activity : Members<ZEMIQPFActivity>(Document())) {
+      if (before.Contains(activity)) continue;
+      ObjectList used = ItemsOf(activity);
+      used.AppendAll(ResourcesOf(activity));
+      for (const auto& product : used) {
+        EXPECT_TRUE(IsAlive(product)) << NameOf(activity) << " uses a dead " << NameOf(product);
+      }
+    }
+  }
+
+  /// A link that the link services refuse leaves the document as it was, and tells nobody.
+  void LinkOrRefuse(const Held& from, const Held& to) {
+    const std::string before = Footprint();
+    std::vector<std::string> heard;
+    std::vector<std::pair<ZEMBaseUnknown_var, ZEMCallback>> listening;
+    for (const auto& root : Take(Plan()->GetAllRootActivities())) {
+      listening.emplace_back(root, Listen(root, [&](const ZEMQPFActivityNotification& told) {
+                               heard.push_back(KindOf(told));
+                             }));
+    }
+    const HRESULT result = ZEMQPFLinkServices::Link(from.flows, to.flows);
+    for (const auto& [root, callback] : listening) StopListening(root, callback);
+    if (result == S_OK) return;
+    EXPECT_THAT(heard, testing::ElementsAre()) << "refused with " << result;
+    EXPECT_EQ(Footprint(), before) << "refused with " << result;
+  }
+
   /// The first is the one that prunes.
   std::vector<Edit> Edits() {
     using enum Kind;
@@ -428,6 +492,9 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
           EDIT("Cut", 2, Node, Sibling, Clipboard::Cut({a.object, b.object})),
           EDIT("Paste", 5, Activity, None, Clipboard::Paste({a.object}, AnyFormat())),
           EDIT("Drag", 2, Node, Activity, Clipboard::Drag({a.object}, {b.object}, AnyFormat())),
+
+          EDIT("PasteAfterClosing", 2, Node, None, PasteAfterClosing(a)),
+          EDIT("LinkOrRefuse", 6, Node, Node, LinkOrRefuse(a, b)),
 
           EDIT("Execute", 4, Root, None,
                a.executions->CreateExecution(kLive, Out(b.execution), true, nullptr)),

@@ -50,14 +50,14 @@ TEST_F(FlowEditingTest, NoBridgeIsMadeBetweenActivitiesThatMeetAnyway) {
   EXPECT_THAT(Labels(Flows(a)->GetNextActivities("")), ElementsAre("X"));
 }
 
-TEST_F(FlowEditingTest, ARefusedLinkTakesBackOnlyTheConnectorsThatItMade) {
+TEST_F(FlowEditingTest, ARefusedLinkMakesNoConnector) {
   const auto here = Add("Here"), there = Add("There", Add("Elsewhere"));
   EXPECT_EQ(Flows(here)->LinkTo(there), E_FAIL);
   EXPECT_EQ(Flows(here)->GetControlOutputs().Size(), 0);
   EXPECT_EQ(Flows(there)->GetControlInputs().Size(), 0);
-  // The connectors for going on are not taken back.
-  EXPECT_EQ(Flows(here)->GetControlInputs().Size(), 1);
-  EXPECT_EQ(Flows(there)->GetControlOutputs().Size(), 1);
+  // Nor those for going on.
+  EXPECT_EQ(Flows(here)->GetControlInputs().Size(), 0);
+  EXPECT_EQ(Flows(there)->GetControlOutputs().Size(), 0);
 }
 
 TEST_F(FlowEditingTest, ANodeTakesOnlyTheConnectorsOfItsKind) {

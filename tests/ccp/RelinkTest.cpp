@@ -14,6 +14,7 @@
 #include "platform/process_interfaces/ZEMIPcsPosition.h"
 #include "platform/process_interfaces/ZEMIQPF3DStateCondition.h"
 #include "platform/process_interfaces/ZEMIQPFActivity3DContext.h"
+#include "platform/process_interfaces/ZEMIQPFActivitySpecification.h"
 #include "platform/process_interfaces/ZEMIQPFTreeTabSettingAtt2.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/ZEMObject.h"
@@ -152,6 +153,83 @@ TEST_F(Relink, AProductThatOnlyTheSourceHasCannotBeBroughtIn) {
   As<ZEMIQPFItemMgt>(a)->AddItem(car->GetFatherProduct()->AddNewProduct("Local"));
   Clipboard::Copy({a});
   EXPECT_THAT(Thrown("QPF_I"), ElementsAre("NoExternalReference", testing::EndsWith("=> Local")));
+}
+
+TEST_F(Relink, APasteAfterTheSourceClosedKeepsNothingOfIt) {
+  const TemporaryDirectory directory;
+  enum Closing { Unsaved, Saved, Reopened };
+  for (const Closing closing : {Unsaved, Saved, Reopened}) {
+    for (const char* format : {"QPF_IR", "QPFL_IR"}) {
+      SCOPED_TRACE(testing::Message() << format << ", closed " << closing);
+      Process source;
+      const Activity step = Add(source.root, "Step");
+      const ZEMIProduct_var item = source.AddItem(carModel)->ListChildren()[1];
+      Assign(step, item);
+      Produce(step, item);
+      Use(step, source.AddResource(NewProduct("Robot")));
+      const std::string sourceFile = directory.Path("S.ZEMProcess");
+      if (closing != Unsaved) {
+        ASSERT_EQ(ZEMDocumentServices::SaveAs(*source.document, sourceFile), S_OK);
+      }
+      const std::string sourceName = source.document->StorageName().str();
+      Clipboard::Copy({step});
+      ZEMDocumentServices::Remove(*source.document);
+      ZEMDocument_var reopened;
+      if (closing == Reopened) {
+        ASSERT_EQ(ZEMDocumentServices::OpenDocument(sourceFile, reopened), S_OK);
+      }
+
+      Process target;
+      const auto pasted = [&] {
+        try {
+          const ObjectList copies = Clipboard::Paste({target.root}, format);
+          EXPECT_EQ(copies.Size(), 1);
+        } catch (const ErrorPtr<ZEMInternalError>& error) {
+          return std::string(error->GetMsgId()) + error->GetNLSRequestParams()[1].str();
+        }
+        return std::string();
+      };
+      if (closing == Unsaved) {
+        EXPECT_EQ(pasted(),
+                  "CCPReLinkError\nNo match were found in the current document for :\n"
+                  "  => a product of " +
+                      sourceName +
+                      " (closed) used by Activity "
+                      "(unknown) as an item,\n  => a product of " +
+                      sourceName + " (closed) used by Activity (unknown) as a resource.\n");
+      } else {
+        EXPECT_EQ(pasted(), "");
+      }
+      const auto check = [&](const ZEMIQPFProcessContainer_var& contexts) {
+        const ZEMBaseUnknown_var copy = Children(Last(Take(contexts->GetAllRootActivities())))[1];
+        const int kept = closing == Unsaved ? 0 : 1;
+        const ObjectList tops = Take(contexts->GetProducts());
+        ASSERT_EQ(tops.Size(), kept);
+        EXPECT_EQ(Items(copy, ZEMIQPFItemMgt::AnyAssignment),
+                  kept ? ZEMIProduct_var(tops[1])->ListChildren() : ObjectList());
+        EXPECT_EQ(FeatureOf(copy).GetListSize(Keys::GetKeyActivityActivitySpecs), kept);
+        EXPECT_EQ(Resources(copy), Take(contexts->GetResources()));
+        EXPECT_EQ(Resources(copy).Size(), kept);
+        for (const auto& output : Activity(copy)->GetProductOutputs({})) {
+          EXPECT_EQ(ZEMIQPFProductIO_var(output)->GetDefaultItem(), Items(copy).FirstOrEmpty());
+        }
+        EXPECT_THAT(ZEMSpecGetObjectDocument(copy)->ListLinkedFeatures(*ContainerOf(copy)),
+                    ElementsAre());
+      };
+      check(target.contexts);
+      const std::string targetFile = directory.Path("T.ZEMProcess");
+      ASSERT_EQ(ZEMDocumentServices::SaveAs(*target.document, targetFile), S_OK);
+      EXPECT_EQ(ContentOf(targetFile).find(sourceName), std::string::npos);
+      ZEMDocumentServices::Remove(*target.document);
+      ZEMDocument_var loaded;
+      ASSERT_EQ(ZEMDocumentServices::OpenDocument(targetFile, loaded), S_OK);
+      check(loaded->GetRootContainer());
+      ZEMDocumentServices::Remove(*loaded);
+      if (const auto again = ZEMSession::GetPtrSession()->Find(sourceName)) {
+        ZEMDocumentServices::Remove(*again);
+      }
+    }
+  }
 }
 
 TEST_F(Relink, OutputsAreRelinkedContextsDroppedAndPostActionsRun) {

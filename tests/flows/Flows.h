@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,12 +129,17 @@ class FlowsTest : public testing::Test {
   /// What the process announces during an action: "kind father", or "kind/extended father".
   template <class Action>
   Texts Announced(Action action) const {
+    return Announced(p, action);
+  }
+  /// The same for the process of that root.
+  template <class Action>
+  static Texts Announced(const Node& root, Action action) {
     Texts texts;
-    const ZEMCallback callback = Listen(p, [&](const ZEMQPFActivityNotification& notification) {
+    const ZEMCallback callback = Listen(root, [&](const ZEMQPFActivityNotification& notification) {
       texts.push_back(KindOf(notification) + " " + Name(notification.GetFather()));
     });
     action();
-    StopListening(p, callback);
+    StopListening(root, callback);
     return texts;
   }
 

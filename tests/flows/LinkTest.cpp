@@ -1,5 +1,6 @@
 #include "foundation/interfaces/ZEMIPcsControlIO.h"
 #include "tests/flows/Flows.h"
+#include "tests/support/Sandbox.h"
 
 namespace zenthra::test {
 namespace {
@@ -102,6 +103,63 @@ TEST_F(Linking, ALinkAcrossFathersFailsAndLeavesNoFlow) {
   EXPECT_TRUE(ProductFlows(p).empty());
 }
 
+TEST_F(Linking, ARefusedLinkChangesNothingAndTellsNothing) {
+  const TemporaryDirectory directory;
+  const std::string file = directory.Path("Plan.ZEMProcess");
+  const auto saved = [&] {
+    EXPECT_EQ(ZEMDocumentServices::SaveAs(*document, file), S_OK);
+    return ContentOf(file);
+  };
+  // In a process of its own each: what an earlier case made would hide what a later one makes.
+  const struct {
+    const char* name;
+    std::function<std::pair<Node, Node>(const Node& root)> ends;
+  } cases[] = {
+      {"to its father",
+       [](const Node& root) {
+         const Node father = AddUnder(root, "F");
+         return std::pair(AddUnder(father, "f1"), father);
+       }},
+      {"to its child",
+       [](const Node& root) {
+         const Node father = AddUnder(root, "F");
+         return std::pair(father, AddUnder(father, "f1"));
+       }},
+      {"across fathers",
+       [](const Node& root) {
+         return std::pair(AddUnder(root, "A"), AddUnder(AddUnder(root, "B"), "b1"));
+       }},
+      {"from the root", [](const Node& root) { return std::pair(root, AddUnder(root, "A")); }},
+      {"to the root", [](const Node& root) { return std::pair(AddUnder(root, "A"), root); }},
+      {"from a stop node",
+       [](const Node& root) { return std::pair(Child(root, "Stop"), AddUnder(root, "A")); }},
+      {"to a start node",
+       [](const Node& root) { return std::pair(AddUnder(root, "A"), Child(root, "Start")); }},
+      {"from a feeder",
+       [](const Node& root) {
+         return std::pair(AddUnder(root, "F", "Feeder"), AddUnder(root, "A"));
+       }},
+      {"to a delivery",
+       [](const Node& root) {
+         return std::pair(AddUnder(root, "A"), AddUnder(root, "D", "Deliver"));
+       }},
+  };
+  for (const auto& [name, ends] : cases) {
+    SCOPED_TRACE(name);
+    const Node root = NewProcess();
+    const auto [from, to] = ends(root);
+    const std::string before = saved();
+    ZEMBaseUnknown_var flow;
+    const Texts heard = Announced(root, [&] {
+      EXPECT_EQ(Links::Link(from, to, flow, Links::QPFLinkWithChecks), E_FAIL);
+      EXPECT_EQ(Links::Link(from, to), E_FAIL);
+    });
+    EXPECT_THAT(heard, ElementsAre());
+    EXPECT_FALSE(flow);
+    EXPECT_TRUE(saved() == before);
+  }
+}
+
 TEST_F(Linking, ASwitchGoesIntoTheOnlyFlowAndGetsAnOutputForEachBranch) {
   Link({{a, b}});
   Node choice, another;
@@ -127,15 +185,22 @@ TEST_F(Linking, AnOrJoinGoesBeforeAnActivityWithOnePredecessor) {
   EXPECT_EQ(join->GetPreviousActivities(""), ObjectList{a});
 }
 
-TEST_F(Linking, InsertingIntoAFlowAcrossFathersReportsTheLostLink) {
+TEST_F(Linking, ANodeIsNotPutIntoAFlowAcrossFathers) {
   const Node inner = AddUnder(b, "b1");
   ZEMIPcsControlIO_var(a->CreateControlOutput())->ConnectToUnder(inner->CreateControlInput(), p);
-  Node node;
-  EXPECT_TRUE(FAILED(Links::InsertSwitchAfter(a, node)));
-
   const Node d = Add("D"), other = AddUnder(b, "b2");
   ZEMIPcsControlIO_var(d->CreateControlOutput())->ConnectToUnder(other->CreateControlInput(), p);
-  EXPECT_TRUE(FAILED(Links::InsertOrInBefore(other, node)));
+  const ObjectList flows = ControlFlows(p);
+  const std::size_t features = ContainerOf(p)->CountFeatures();
+  Node node;
+  EXPECT_THAT(Announced([&] {
+                EXPECT_EQ(Links::InsertSwitchAfter(a, node), E_FAIL);
+                EXPECT_EQ(Links::InsertOrInBefore(other, node), E_FAIL);
+              }),
+              ElementsAre());
+  EXPECT_FALSE(node);
+  EXPECT_EQ(ControlFlows(p), flows);
+  EXPECT_EQ(ContainerOf(p)->CountFeatures(), features);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/ZEMObject.h"
 #include "tests/scripting/ScriptedProcess.h"
+#include "tests/support/Sandbox.h"
 
 namespace zenthra::test {
 
@@ -140,6 +141,21 @@ TEST_F(ScriptedActivity, TheExitsGetTheNumberThatAnOperationHasInTheInterfaceCal
   Call(document, "GetItem", "Process");
   EXPECT_THAT(recorder.methods, testing::ElementsAre(40, 4, 11, 32));
   EXPECT_STREQ(ZEMIABase_var(a.GetImpl())->GetInterfaceName(), "ZEMIABase");
+}
+
+TEST_F(ScriptedActivity, ARefusedLinkChangesNothing) {
+  const TemporaryDirectory directory;
+  const std::string save = "document:SaveAs('" + directory.Path("Plan.ZEMProcess") + "')";
+  Script("a:CreateChild('PhysicalActivity').Name = 'C'; b:CreateLink(a); " + save);
+  const std::string before = ContentOf(directory.Path("Plan.ZEMProcess"));
+  Script(R"(
+    local c = a.ChildrenActivities:Item("C")
+    for _, link in ipairs {{c, a}, {a, c}, {c, b}, {b, c}, {a, root}} do
+      assert(link[1]:CreateLink(link[2]) == nil)
+    end
+    assert(#a.ChildrenActivities == 4 and #c.NextCFActivities == 0 and #a.NextCFActivities == 0))" +
+         save);
+  EXPECT_TRUE(ContentOf(directory.Path("Plan.ZEMProcess")) == before);
 }
 
 TEST_F(ScriptedActivity, WhatIsHeldOfAClosedDocumentFailsCleanly) {
