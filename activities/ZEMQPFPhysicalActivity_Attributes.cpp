@@ -1,6 +1,7 @@
 // A physical activity's user attributes. A number or a text is a knowledge parameter in
 // "LstKvoParam"; an object or a list of objects is an attribute of the feature, under a prefixed
-// name.
+// name. An attribute of a component or of a list of them refers to its objects through links: they
+// stay where they are, and go from the attribute when they are removed.
 
 #include "activities/ZEMQPFPhysicalActivity.h"
 #include "foundation/ActivityParameters.h"
@@ -45,6 +46,19 @@ ZEMIKvoParm_var FindParameter(const ZEMSpecObject& activity, const ZEMUnicodeStr
     if (Answers<ZEMIKvoType>(parameter) && IsShownAs(parameter, name, truncates)) return parameter;
   }
   return nullptr;
+}
+
+/// Kinds 23 and 26 take the object, or none for an empty value; kinds 24 and 25 link to it, and a
+/// list gets it appended. Values of another type change nothing.
+void WriteObject(ZEMSpecObject& activity, const ZEMISpecAttrKey& key, const CORBAAny& value) {
+  const TCKind kind = key.GetKind();
+  const bool links = kind == tk_component || kind == tk_list;
+  if (value.type() == CORBAAny::Object) {
+    const auto object = value.Get<ZEMBaseUnknown_var>();
+    links ? activity.SetLink(&key, object) : activity.SetSpecObject(&key, object);
+  } else if (value.type() == CORBAAny::Empty && !links) {
+    activity.SetSpecObject(&key, nullptr);
+  }
 }
 
 ZEMIKvoParm_var NewParameter(ZEMIKvoParmFactory& factory, const ZEMUnicodeString& name,
@@ -128,8 +142,14 @@ CORBAAny ZEMQPFPhysicalActivity::GetAttributeValue(const ZEMUnicodeString& name)
   }
   const ZEMISpecAttrKey* key = ObjectAttribute(feature, name);
   if (!key || !HoldsObjects(key->GetKind()) || !feature.HasValue(key)) return {};
-  if (key->GetKind() == tk_list) return feature.GetListOfObjects(key);
-  return ZEMBaseUnknown_var(feature.GetSpecObject(key));
+  // A link whose document is missing gives no object, as an item of such a document does.
+  if (key->GetKind() == tk_list) {
+    ObjectList objects = feature.GetListOfObjects(key);
+    objects.RemoveIf([](const ZEMBaseUnknown_var& object) { return !object; });
+    return objects;
+  }
+  const ZEMBaseUnknown_var object = feature.GetSpecObject(key);
+  return object ? CORBAAny(object) : CORBAAny();
 }
 
 void ZEMQPFPhysicalActivity::SetAttributeValue(const ZEMUnicodeString& name,
@@ -137,8 +157,8 @@ void ZEMQPFPhysicalActivity::SetAttributeValue(const ZEMUnicodeString& name,
   if (const ZEMISpecAttrKey* key = ObjectAttribute(Feature(), name)) {
     if (!HoldsObjects(key->GetKind())) {
       NotifyExtended(QPFNoKind, QPFActivityModified, this);
-    } else if (value.type() == CORBAAny::Object) {
-      Feature().SetSpecObject(key, value.Get<ZEMBaseUnknown_var>());
+    } else {
+      WriteObject(Feature(), *key, value);
     }
   }
   const ZEMIKvoParm_var parameter = FindParameter(Feature(), name);

@@ -98,11 +98,15 @@ HRESULT ZEMQPFPhysicalActivity::RemoveResource(const ZEMBaseUnknown_var& resourc
   return S_OK;
 }
 
+/// A resource whose document is missing is listed nowhere, as an item of such a document is: the
+/// broken-link services count it and remove it.
 ObjectList* ZEMQPFPhysicalActivity::GetResources(const ZEMUnicodeString&, LinkType linkType) {
   ObjectList resources;
   for (const ZEMSpecObject_var& requirement : RequirementsOf(this)) {
-    if (HasLinkType(*requirement, linkType))
-      resources.AppendAll(requirement->GetListOfObjects(kResources));
+    if (!HasLinkType(*requirement, linkType)) continue;
+    for (const ZEMBaseUnknown_var& resource : requirement->GetListOfObjects(kResources)) {
+      if (resource) resources.Append(resource);
+    }
   }
   return HandOut(std::move(resources));
 }

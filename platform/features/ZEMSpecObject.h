@@ -177,6 +177,9 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   /// The object of a single attribute, or the first of a list.
   ZEMSpecObject* GetSpecObject(Attribute attribute) const;
   bool SetSpecObject(Attribute attribute, ObjectRef object);
+  /// The link writer: names the object, which stays where it is, also in an attribute whose kind
+  /// owns and across documents. A list gets it appended. Fails for anything but a live feature.
+  bool SetLink(Attribute attribute, ObjectRef object);
 
   int GetListSize(Attribute list) const;
   /// Null outside the list.
@@ -347,7 +350,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   std::unique_ptr<Edge> NewEdge(AttributeId id, ZEMSpecObject* target,
                                 AttributeId targetAttribute = 0);
   std::unique_ptr<Edge> CopyOfEdge(const Edge& edge);
-  void Stored(const ZEMISpecAttrKey& key, Edge* edge);
+  /// Records a store. Into an owning attribute, the edge takes the target over unless it `links`.
+  void Stored(const ZEMISpecAttrKey& key, Edge* edge, bool links = false);
   /// Takes one of the feature's own edges out of its attribute.
   void DropEdge(Edge& edge);
   void Detach();

@@ -134,9 +134,9 @@ bool ZEMSpecObject::MayStore(const ZEMISpecAttrKey& key, const ZEMSpecObject* ta
   return !key.GetType().Owns() || (target->GetDocument() == GetDocument() && !IsOrIsBelow(*target));
 }
 
-void ZEMSpecObject::Stored(const ZEMISpecAttrKey& key, Edge* edge) {
+void ZEMSpecObject::Stored(const ZEMISpecAttrKey& key, Edge* edge, bool links) {
   ZEMSpecObject* target = edge->target;
-  if (target && key.GetType().Owns()) {
+  if (target && key.GetType().Owns() && !links) {
     const Edge* owner = target->_owner;
     if (!owner || owner->source != this || owner->attribute != edge->attribute) {
       target->Detach();
@@ -165,6 +165,24 @@ bool ZEMSpecObject::SetSpecObject(Attribute attribute, ObjectRef object) {
   Edge* stored = edge.get();
   Store(key->GetId(), std::move(edge));
   Stored(*key, stored);
+  return true;
+}
+
+bool ZEMSpecObject::SetLink(Attribute attribute, ObjectRef object) {
+  const ZEMISpecAttrKey* key = WritableKey(attribute);
+  ZEMSpecObject* target = As<ZEMSpecObject>(object);
+  if (!key || !target || !target->_container) return false;
+  const AttributeId id = key->GetId();
+  Edge* stored = nullptr;
+  if (key->GetKind() == tk_list) {
+    stored = &EditList(id).Insert(NewEdge(id, target));
+  } else {
+    if (Edge* former = Held<Edge>(LocalValue(id))) Disconnect(*former);
+    auto edge = NewEdge(id, target);
+    stored = edge.get();
+    Store(id, std::move(edge));
+  }
+  Stored(*key, stored, /*links=*/true);
   return true;
 }
 

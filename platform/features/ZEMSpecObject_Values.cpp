@@ -50,7 +50,14 @@ const ZEMISpecAttrKey* ZEMSpecObject::AddAttribute(std::string_view name, TCKind
 void ZEMSpecObject::RemoveAttribute(Attribute attribute) {
   const ZEMISpecAttrKey* key = GetAttrKey(attribute);
   if (!key || _type->FindKey(key->GetId())) return;
-  const ObjectList owned = key->GetType().Owns() ? GetListOfObjects(key) : ObjectList();
+  // What the attribute only links to stays.
+  ObjectList owned;
+  if (key->GetType().Owns()) {
+    for (const ZEMBaseUnknown_var& object : GetListOfObjects(key)) {
+      const Edge* owner = object ? FeatureOf(object)._owner : nullptr;
+      if (owner && owner->source == this && owner->attribute == key->GetId()) owned.Append(object);
+    }
+  }
   Erase(key->GetId());
   if (AddedKeys* keys = Held<AddedKeys>(LocalValue(ReservedIds().addedKeys)))
     std::erase(*keys, key);

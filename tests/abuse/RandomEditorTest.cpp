@@ -19,6 +19,7 @@
 #include "platform/documents/DocumentFile.h"
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
+#include "platform/products/ZEMPrdServices.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/ZEMError.h"
@@ -412,6 +413,62 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     }
   }
 
+  // User attributes that hold objects, and the product documents that the processes use.
+
+  std::string ProductPath(const char* name) const {
+    return _directory.Path(name + std::string(".ZEMProduct"));
+  }
+
+  /// Null while it is closed. Reading a link to it opens it again.
+  static ZEMDocument_var OpenDocumentAt(const std::string& path) {
+    for (const auto& document : ZEMSession::GetPtrSession()->Documents()) {
+      if (document->StorageName() == path) return document;
+    }
+    return nullptr;
+  }
+
+  /// An activity or a product of either process document or of a product document, or anything held
+  /// from before.
+  ZEMBaseUnknown_var AnyObject() {
+    if (OneIn(6)) return _earlier[Below(_earlier.size())].object;
+    const ZEMDocument_var& process = _documents[OneIn(3) ? 1 - _current : _current];
+    if (OneIn(2)) return AnyOf(Members<ZEMIQPFActivity>(process));
+    const ZEMDocument_var products = OpenDocumentAt(ProductPath(OneOf({"Parts", "Tools"})));
+    if (products && OneIn(2)) return AnyOf(PrdGiveDocRootProduct(products.get())->ListChildren());
+    const ZEMIQPFProcessContainer_var plan = process->GetRootContainer();
+    const ZEMIProduct_var top = AnyOf(Take(OneIn(2) ? plan->GetProducts() : plan->GetResources()));
+    return top ? top->ListChildren().FirstOrEmpty() : ZEMBaseUnknown_var();
+  }
+
+  void SetObjectAttribute(const ZEMIQPFActivity_var& activity) {
+    const TCKind kind =
+        OneOf({tk_specobject, tk_component, tk_component, tk_list, tk_list, tk_external});
+    const ZEMUnicodeString name = "Kind" + std::to_string(kind);
+    if (!activity->HasAttribute(name)) activity->AddAttribute(name, kind, "");
+    activity->SetAttributeValue(name, OneIn(8) ? CORBAAny() : CORBAAny(AnyObject()));
+  }
+
+  /// Closes a product document, saved or not, after a new product perhaps; or opens it again. The
+  /// instances in the processes are then brought in step, as a host does, and as a load does.
+  void CloseOrOpenProducts() {
+    const std::string path = ProductPath(OneOf({"Parts", "Tools"}));
+    if (const ZEMDocument_var products = OpenDocumentAt(path)) {
+      if (OneIn(2)) PrdGiveDocRootProduct(products.get())->AddNewProduct("New");
+      if (OneIn(2)) {
+        ASSERT_EQ(ZEMDocumentServices::SaveAs(*products, path), S_OK);
+      }
+      ZEMDocumentServices::Remove(*products);
+    } else {
+      ZEMDocument_var reopened;
+      ASSERT_EQ(ZEMDocumentServices::OpenDocument(path, reopened), S_OK);
+    }
+    for (const ZEMDocument_var& process : _documents) {
+      for (const auto& container : process->GetCompoundContainer()->Containers()) {
+        ZEMPrdPrivateServices::Compute(container);
+      }
+    }
+  }
+
   /// A link that the link services refuse leaves the document as it was, and tells nobody.
   void LinkOrRefuse(const Held& from, const Held& to) {
     const std::string before = Footprint();
@@ -427,6 +484,14 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     if (result == S_OK) return;
     EXPECT_THAT(heard, testing::ElementsAre()) << "refused with " << result;
     EXPECT_EQ(Footprint(), before) << "refused with " << result;
+  }
+
+  /// Assigns a product of a product document itself, which may go unsaved.
+  void AddProductAsResource(const ZEMIQPFResourceManagement_var& activity) {
+    const ZEMDocument_var products = OpenDocumentAt(ProductPath(OneOf({"Parts", "Tools"})));
+    if (!products) return;
+    const ZEMBaseUnknown_var product = AnyOf(PrdGiveDocRootProduct(products.get())->ListChildren());
+    activity->AddResource(product, ZEMIQPFResourceManagement::Process_Uses_Resource, true);
   }
 
   /// The first is the one that prunes.
@@ -505,6 +570,11 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
           EDIT("OpenLibrary", 2, Root, None, OpenLibrary(a)),
           EDIT("CreateOfLibrary", 3, Activity, None, a.tree->CreateChild(OneOf({"Drill", "Bore"}))),
           EDIT("CloseLibrary", 1, Root, None, CloseLibrary(a)),
+          EDIT("SetObjectAttribute", 4, Activity, None, SetObjectAttribute(a.activity)),
+          EDIT("RemoveObjectAttribute", 1, Activity, None,
+               a.activity->RemoveAttribute(OneOf({"Kind23", "Kind24", "Kind25", "Kind26"}))),
+          EDIT("AddProductAsResource", 2, Activity, None, AddProductAsResource(a.resources)),
+          EDIT("CloseOrOpenProducts", 1, None, None, CloseOrOpenProducts()),
 
           EDIT("Save", 1, None, None, Save()),
           EDIT("SaveAndReopen", 2, None, None, SaveAndReopen()),

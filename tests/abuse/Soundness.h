@@ -98,6 +98,18 @@ inline ObjectList ResourcesOf(ObjectRef activity) {
                         : nullptr);
 }
 
+/// The objects that the user attributes give.
+inline ObjectList AttributeObjectsOf(ObjectRef activity) {
+  auto* holder = As<ZEMIQPFActivity>(activity);
+  ObjectList objects;
+  for (const ZEMUnicodeString& name : Take(holder ? holder->GetAttrList() : nullptr)) {
+    const CORBAAny value = holder->GetAttributeValue(name);
+    if (value.type() == CORBAAny::Object) objects.Append(value.Get<ZEMBaseUnknown_var>());
+    objects.AppendAll(value.Get<ObjectList>());
+  }
+  return objects;
+}
+
 inline bool HasCycle(const ObjectList& activities, Relation relation) {
   std::map<ZEMSpecObject*, bool> isOnPath;
   const auto leadsBack = [&](const auto& self, ObjectRef activity) -> bool {
@@ -151,6 +163,11 @@ inline void ExpectSoundStructure(const ZEMDocument_var& document) {
     }
     if (const auto father = activity->GetFatherActivity()) {
       EXPECT_THAT(ChildrenOf(father), testing::Contains(activity)) << NameOf(activity);
+    }
+    for (const Relation relation : {ItemsOf, ResourcesOf, AttributeObjectsOf}) {
+      for (const auto& object : relation(activity)) {
+        EXPECT_TRUE(IsLiveFeature(object)) << NameOf(activity) << " lists " << NameOf(object);
+      }
     }
   }
 }
@@ -236,7 +253,7 @@ inline std::string Describe(const ZEMDocument_var& document) {
       text << ' ' << activity->GetSpecifiedBeginning() << '+' << activity->GetSpecifiedCycleTime();
     }
     for (const Relation relation : {ChildrenOf, Successors, Predecessors, Consumers, Suppliers,
-                                    Awaited, ItemsOf, ResourcesOf}) {
+                                    Awaited, ItemsOf, ResourcesOf, AttributeObjectsOf}) {
       text << " |";
       for (const auto& other : relation(node)) text << ' ' << NameOf(other);
     }

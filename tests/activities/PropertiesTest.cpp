@@ -168,6 +168,106 @@ TEST_F(PropertiesTest, AUserAttributeTakesOnlyValuesOfItsKind) {
   EXPECT_FALSE(activity->HasAttribute("Feed.1"));
 }
 
+/// The objects that a user attribute gives, one or a list.
+ObjectList ObjectsIn(const CORBAAny& value) {
+  if (value.type() == CORBAAny::Objects) return value.Get<ObjectList>();
+  if (value.type() == CORBAAny::Object) return {value.Get<ZEMBaseUnknown_var>()};
+  return {};
+}
+
+TEST_F(PropertiesTest, AnAttributeOfComponentsRefersToObjectsThatStayWhereTheyAre) {
+  ZEMIQPFProcessContainer_var process = ZEMSpecGetObjectDocument(root)->GetRootContainer();
+  const ZEMBaseUnknown_var robot = AddResource(process, NewProduct("Robot"));
+  const auto other = NewProcess("Other");
+  const ZEMBaseUnknown_var far = Add("Far", other);
+  ZEMIQPFActivity_var holder = Add("H");
+  const ZEMBaseUnknown_var sibling = Add("B");
+  holder->AddAttribute("One", tk_component, "");
+  holder->AddAttribute("Many", tk_list, "");
+  for (const auto& object : {sibling, robot, far}) {
+    holder->SetAttributeValue("One", object);
+    holder->SetAttributeValue("Many", object);
+  }
+  const auto expectInPlace = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_THAT(Children(root, kPhysical), ElementsAre("H", "B"));
+    const auto b = Take(Tree(root)->GetChildren(kPhysical))[2];
+    EXPECT_EQ(FatherOf(b), &FeatureOf(root));
+    EXPECT_EQ(FatherOf(far), &FeatureOf(other));
+    EXPECT_EQ(Take(process->GetResources()).Size(), 1);
+  };
+  expectInPlace("set");
+  EXPECT_THAT(ObjectsIn(holder->GetAttributeValue("One")), ElementsAre(far));
+  EXPECT_THAT(ObjectsIn(holder->GetAttributeValue("Many")), ElementsAre(sibling, robot, far));
+
+  Reload();
+  process = ZEMSpecGetObjectDocument(root)->GetRootContainer();
+  holder = Take(Tree(root)->GetChildren(kPhysical))[1];
+  expectInPlace("reopened");
+  EXPECT_THAT(ObjectsIn(holder->GetAttributeValue("One")), ElementsAre(far));
+  const ObjectList many = ObjectsIn(holder->GetAttributeValue("Many"));
+  ASSERT_EQ(many.Size(), 3);
+  EXPECT_THAT(Labels({many[1], many[3]}), ElementsAre("B", "Far"));
+  EXPECT_EQ(ZEMIProduct_var(many[2])->GetPartNumber(), "Robot");
+
+  holder->RemoveAttribute("Many");
+  expectInPlace("attribute removed");
+  RemoveObject(holder);
+  EXPECT_THAT(Children(root, kPhysical), ElementsAre("B"));
+  EXPECT_THAT(Children(other, kPhysical), ElementsAre("Far"));
+  EXPECT_EQ(Take(process->GetResources()).Size(), 1);
+}
+
+TEST_F(PropertiesTest, AnAttributeOfComponentsLosesTheObjectsThatGo) {
+  const auto other = NewProcess("Other");
+  const ZEMBaseUnknown_var far = Add("Far", other), sibling = Add("B");
+  const auto holder = Add("H");
+  holder->AddAttribute("One", tk_component, "");
+  holder->AddAttribute("Many", tk_list, "");
+  holder->SetAttributeValue("One", sibling);
+  for (const auto& object : {sibling, far, sibling}) holder->SetAttributeValue("Many", object);
+
+  RemoveObject(sibling);
+  EXPECT_EQ(holder->GetAttributeValue("One").type(), CORBAAny::Empty);
+  EXPECT_THAT(ObjectsIn(holder->GetAttributeValue("Many")), ElementsAre(far));
+  // A document closed unsaved leaves a link that reads as broken, and gives no object.
+  holder->SetAttributeValue("One", far);
+  ZEMDocumentServices::Remove(*ZEMSpecGetObjectDocument(other));
+  for (const char* name : {"One", "Many"}) {
+    EXPECT_TRUE(holder->HasAttribute(name)) << name;
+    EXPECT_THAT(ObjectsIn(holder->GetAttributeValue(name)), ElementsAre()) << name;
+  }
+  Reload();
+  const ZEMIQPFActivity_var reopened = Take(Tree(root)->GetChildren(kPhysical))[1];
+  for (const char* name : {"One", "Many"}) {
+    EXPECT_THAT(ObjectsIn(reopened->GetAttributeValue(name)), ElementsAre()) << name;
+  }
+}
+
+/// An empty value takes the object from an attribute of an object; an attribute of components keeps
+/// what it links to, and no attribute takes a value of another type or an object that is gone.
+TEST_F(PropertiesTest, AnEmptyValueClearsAnObjectAndValuesOfAnotherTypeChangeNothing) {
+  const auto holder = Add("H");
+  const ZEMBaseUnknown_var b = Add("B"), gone = Add("Gone");
+  RemoveObject(gone);
+  for (const auto& [kind, clears] : {std::pair{tk_specobject, true},
+                                     {tk_external, true},
+                                     {tk_component, false},
+                                     {tk_list, false}}) {
+    const ZEMUnicodeString name = "Kind" + std::to_string(kind);
+    holder->AddAttribute(name, kind, "");
+    holder->SetAttributeValue(name, b);
+    for (const CORBAAny& refused :
+         {CORBAAny(3), CORBAAny(2.5), CORBAAny("B"), CORBAAny(ObjectList{b}), CORBAAny(gone)}) {
+      holder->SetAttributeValue(name, refused);
+      EXPECT_THAT(ObjectsIn(holder->GetAttributeValue(name)), ElementsAre(b)) << kind;
+    }
+    holder->SetAttributeValue(name, CORBAAny());
+    EXPECT_EQ(ObjectsIn(holder->GetAttributeValue(name)).empty(), clears) << kind;
+    EXPECT_TRUE(holder->HasAttribute(name)) << kind;
+  }
+}
+
 TEST_F(PropertiesTest, EveryKnowledgeObjectWithATypeIsListedAndAParameterOfNoKindIsItsValue) {
   const auto activity = Add("A");
   activity->AddAttribute("Speed", tk_double, "");

@@ -64,6 +64,34 @@ TEST_F(BrokenLinks, AreNamedCountedAndRemovedFromAnActivity) {
   EXPECT_EQ(FeatureOf(a).ListPointing(Keys::GetKeyPhysicalRsRqPhysicActivity).Size(), 1);
 }
 
+/// A product document closed unsaved leaves links that nothing reads again: as an item of it would
+/// be, its resource is kept as a broken assignment until the broken-link services remove it.
+TEST_F(BrokenLinks, AResourceOfADocumentClosedUnsavedIsListedNowhere) {
+  const ZEMIProduct_var tools = NewProduct("Tools", {"Arm"});
+  ZEMIQPFResourceManagement_var resources = a;
+  ASSERT_EQ(resources->AddResource(tools->ListChildren()[1], kUses, true), S_OK);
+  ASSERT_EQ(resources->AddResource(q, kRunsOn, true), S_OK);
+  ZEMDocumentServices::Remove(*FeatureOf(tools).GetDocument());
+  for (const bool reopened : {false, true}) {
+    if (reopened) {
+      Reopen();
+      resources = a = FirstActivity();
+    }
+    const ObjectList listed =
+        Take(resources->GetResources("", ZEMIQPFResourceManagement::AllLinkTypes));
+    EXPECT_EQ(listed.Size(), 1) << reopened;
+    EXPECT_TRUE(IsLiveFeature(listed.FirstOrEmpty())) << reopened;
+    EXPECT_EQ(resources->GetNumberOfResources(kUses), 0) << reopened;
+    EXPECT_EQ(Services::GetResourcesWithBrokenLinks(resources, kUses), 1) << reopened;
+    EXPECT_EQ(Services::GetResourcesWithBrokenLinks(resources, kRunsOn), 0) << reopened;
+  }
+  Services::RemoveResource(a, kUses);
+  EXPECT_THAT(Sent(), ElementsAre("16"));
+  EXPECT_EQ(
+      Services::GetResourcesWithBrokenLinks(resources, ZEMIQPFResourceManagement::AllLinkTypes), 0);
+  EXPECT_EQ(FeatureOf(a).ListPointing(Keys::GetKeyPhysicalRsRqPhysicActivity).Size(), 1);
+}
+
 TEST_F(BrokenLinks, RemovingOneFromTheContextSparesTheOtherProducts) {
   for (const auto& item : {p, q}) {
     Assign(a, item, Plain);

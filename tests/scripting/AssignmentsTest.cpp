@@ -122,6 +122,21 @@ TEST_F(ScriptedAssignments, AResourceIsHeldInOneWayAtATime) {
     refused("Add", function() b.Resources:Add(nil) end))");
 }
 
+/// A script never meets a resource whose document closed unsaved, and one that kept it hears why.
+TEST_F(ScriptedAssignments, AResourceOfADocumentClosedUnsavedIsListedNowhere) {
+  Script(R"(
+    local tools = documents:Add("ZEMProduct")
+    local arm = tools.Product.Products:AddNewProduct("Arm")
+    local r = document:GetItem("Resource").Products:Item("R.1")
+    local resources = a.Resources
+    assert(resources:Add(arm) == arm and resources:AddByAssignmentType(r, 1) == r)
+    tools:Close()
+    assert(#resources == 1 and names(resources) == "R.1" and resources:Item(1).Name == "R.1")
+    refused("Item", function() resources:Item(2) end)
+    refused("document closed", function() return arm.Name end)
+    refused("document closed", function() resources:RemoveByAssignmentType(arm, 1) end))");
+}
+
 TEST_F(ScriptedAssignments, ASwitchHidesAttachedResources) {
   const ScopedEnvironment hidden("KRZ_DISABLE_VB_GET_ALL_RESOURCES", "1");
   InNewProcess([this] {
