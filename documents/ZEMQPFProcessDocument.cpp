@@ -1,5 +1,6 @@
 #include "documents/ZEMQPFProcessDocument.h"
 
+#include "documents/SoundProcesses.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/documents/ZEMSession.h"
 #include "platform/frame/ZEMINavigateItem.h"
@@ -48,6 +49,8 @@ ZEMQPFProcessDocument::ZEMQPFProcessDocument() {
 }
 
 void ZEMQPFProcessDocument::Init(bool) {
+  // Before the containers rest on what the file holds.
+  RequireSoundProcesses(Document());
   InitContainers(ZEMQPFStrings::ZEMQPFCont);
   ListenToDocument();
 }

@@ -84,6 +84,8 @@ void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity,
 
 /// The father activity of anything that is an activity; else empty.
 ZEMIQPFActivity_var FatherActivityOf(ObjectRef activity);
+/// The activity and its fathers, each once, up to the top or to where they lead back.
+ObjectList WithAncestors(ObjectRef activity);
 /// The label of anything that is an activity; else empty.
 ZEMUnicodeString LabelOf(ObjectRef activity);
 /// The next or previous activities, once for each flow.
