@@ -1,6 +1,5 @@
 #include "documents/ZEMQPFProcessDocument.h"
 
-#include "documents/SoundProcesses.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/documents/ZEMSession.h"
 #include "platform/frame/ZEMINavigateItem.h"
@@ -49,8 +48,6 @@ ZEMQPFProcessDocument::ZEMQPFProcessDocument() {
 }
 
 void ZEMQPFProcessDocument::Init(bool) {
-  // Before the containers rest on what the file holds.
-  RequireSoundProcesses(Document());
   InitContainers(ZEMQPFStrings::ZEMQPFCont);
   ListenToDocument();
 }

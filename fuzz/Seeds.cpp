@@ -3,29 +3,71 @@
 //   fuzz_seeds FILES CORPUS
 //
 // FILES holds documents, such as the gearbox example saves. CORPUS gets a folder for each target.
+// The documents are joined by two processes that break the model in ways that files have.
 
 #include <cstdio>
 #include <filesystem>
 
+#include "foundation/ActivityTree.h"
 #include "fuzz/Fuzzing.h"
 #include "platform/documents/DocumentFile.h"
+#include "platform/documents/ZEMSession.h"
+#include "platform/process_interfaces/ZEMIQPFActivity.h"
+#include "platform/process_interfaces/ZEMIQPFChildManagement.h"
+#include "platform/process_interfaces/ZEMIQPFExecution.h"
+#include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
 #include "platform/settings/SettingsRepository.h"
+#include "simulation/DynamicActivities.h"
 
 namespace zenthra {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// The bodies of the documents, without the envelope that the target adds again.
-void SeedDocuments(const fs::path& files, const fs::path& seeds) {
+/// The body of a document, without the envelope that the target adds again.
+std::string BodyOf(const std::string& content) {
   constexpr std::size_t kHeaderSize = document_file::kMagic.size() + 1;
   constexpr std::size_t kChecksumSize = 8;
+  return content.substr(kHeaderSize, content.size() - kHeaderSize - kChecksumSize);
+}
+
+void SeedDocuments(const fs::path& files, const fs::path& seeds) {
   for (const fs::directory_entry& entry : fs::directory_iterator(files)) {
     const std::string content = fuzz::ReadWhole(entry.path());
-    if (!content.starts_with(document_file::kMagic)) continue;
-    const std::size_t size = content.size() - kHeaderSize - kChecksumSize;
-    fuzz::WriteWhole(seeds / entry.path().filename(), content.substr(kHeaderSize, size));
+    if (content.starts_with(document_file::kMagic)) {
+      fuzz::WriteWhole(seeds / entry.path().filename(), BodyOf(content));
+    }
   }
+}
+
+/// A process with a child that has a child of its own, and an execution of it; damaged so, or not
+/// at all when `damage` does nothing.
+template <class Damage>
+void SeedProcess(const fs::path& seed, Damage damage) {
+  ZEMDocument_var document;
+  fuzz::Require(SUCCEEDED(ZEMDocumentServices::New("ZEMProcess", document)), "a process is made");
+  const ZEMIQPFActivity_var root = Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
+  const ZEMIQPFActivity_var child =
+      ZEMIQPFChildManagement_var(root)->CreateChild("PhysicalActivity");
+  ZEMIQPFChildManagement_var(child)->CreateChild("PhysicalActivity");
+  ZEMIQPFExecution_var execution;
+  ZEMIQPFExecutionMgt_var(root)->CreateExecution(u"run", Out(execution), true, nullptr);
+  damage(FeatureOf(root), FeatureOf(child));
+  fuzz::WriteWhole(seed, BodyOf(WriteDocument(*document)));
+  ZEMDocumentServices::Remove(*document);
+}
+
+void SeedDamagedProcesses(const fs::path& seeds) {
+  // The entry that shows the child shows the process itself.
+  SeedProcess(seeds / "shown-under-itself", [](ZEMSpecObject& root, ZEMSpecObject& child) {
+    FeatureOf(child.GetCfgFather()[1]).SetSpecObject(kRelatedTo, &root);
+  });
+  // The begin relation of the child's dynamic activity has lost its edge.
+  SeedProcess(seeds / "relation-without-activity", [](ZEMSpecObject&, ZEMSpecObject& child) {
+    const ZEMBaseUnknown_var dynamic =
+        Take(GetDynamicActivities(As<ZEMIQPFAbstractActivity>(&child), u"run"))[1];
+    FeatureOf(dynamic).Unset(Keys::GetKeyDynamicActivityBeginRel);
+  });
 }
 
 /// One file with a value of each kind and a lock.
@@ -64,6 +106,7 @@ int main(int argc, char** argv) {
     fs::create_directories(corpus / target);
   }
   zenthra::SeedDocuments(argv[1], corpus / "document");
+  zenthra::SeedDamagedProcesses(corpus / "document");
   zenthra::SeedSettings(corpus / "settings");
   zenthra::SeedFormulas(corpus / "formula");
   return 0;
