@@ -91,13 +91,14 @@ void UseAsAUserWould(ZEMDocument& document, const std::string& exportPath) {
       Ask([&] { node->GetLabel(); });
     }
   }
-  for (const ZEMIQPFExecutionMgt_var& root : Answering<ZEMIQPFExecutionMgt>(activities)) {
-    if (!FatherActivityOf(root)) Execute(root);
+  for (const ZEMIQPFAbstractActivity_var& node : Answering<ZEMIQPFAbstractActivity>(activities)) {
+    if (!node->GetFatherActivity()) Execute(node.get());
   }
   count = 0;
   for (const ZEMIQPFActivity_var& activity : Answering<ZEMIQPFActivity>(activities)) {
     if (++count > kMostActivities) break;
     Ask([&] { activity->SetSpecifiedCycleTime(2.5); });
+    Ask([&] { activity->SetSpecifiedBeginning(0.5); });
   }
   if (activities.Size() >= 2) {
     Ask([&] {

@@ -16,6 +16,7 @@
 #include "platform/process_interfaces/ZEMIQPFChildManagement.h"
 #include "platform/process_interfaces/ZEMIQPFExecution.h"
 #include "platform/process_interfaces/ZEMIQPFExecutionMgt.h"
+#include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/settings/SettingsRepository.h"
 #include "simulation/DynamicActivities.h"
 
@@ -40,33 +41,33 @@ void SeedDocuments(const fs::path& files, const fs::path& seeds) {
   }
 }
 
-/// A process with a child that has a child of its own, and an execution of it; damaged so, or not
-/// at all when `damage` does nothing.
+/// A process with two children, the first before the second and with a child of its own, and an
+/// execution of it; damaged so.
 template <class Damage>
 void SeedProcess(const fs::path& seed, Damage damage) {
   ZEMDocument_var document;
   fuzz::Require(SUCCEEDED(ZEMDocumentServices::New("ZEMProcess", document)), "a process is made");
-  const ZEMIQPFActivity_var root = Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
-  const ZEMIQPFActivity_var child =
-      ZEMIQPFChildManagement_var(root)->CreateChild("PhysicalActivity");
-  ZEMIQPFChildManagement_var(child)->CreateChild("PhysicalActivity");
+  const ZEMIQPFChildManagement_var root = Take(ZEMIDocRoots_var(document)->GiveDocRoots())[1];
+  const ZEMIQPFFlowMgt_var first = root->CreateChild("PhysicalActivity");
+  const ZEMIQPFFlowMgt_var second = root->CreateChild("PhysicalActivity");
+  first->LinkTo(second.get());
+  ZEMIQPFChildManagement_var(first)->CreateChild("PhysicalActivity");
   ZEMIQPFExecution_var execution;
   ZEMIQPFExecutionMgt_var(root)->CreateExecution(u"run", Out(execution), true, nullptr);
-  damage(FeatureOf(root), FeatureOf(child));
+  damage(FeatureOf(root), FeatureOf(first), FeatureOf(second));
   fuzz::WriteWhole(seed, BodyOf(WriteDocument(*document)));
   ZEMDocumentServices::Remove(*document);
 }
 
 void SeedDamagedProcesses(const fs::path& seeds) {
-  // The entry that shows the child shows the process itself.
-  SeedProcess(seeds / "shown-under-itself", [](ZEMSpecObject& root, ZEMSpecObject& child) {
-    FeatureOf(child.GetCfgFather()[1]).SetSpecObject(kRelatedTo, &root);
+  // The entry that shows the first child shows the process itself.
+  SeedProcess(seeds / "shown-under-itself", [](ZEMSpecObject& root, ZEMSpecObject& first, auto&) {
+    FeatureOf(first.GetCfgFather()[1]).SetSpecObject(kRelatedTo, &root);
   });
-  // The begin relation of the child's dynamic activity has lost its edge.
-  SeedProcess(seeds / "relation-without-activity", [](ZEMSpecObject&, ZEMSpecObject& child) {
-    const ZEMBaseUnknown_var dynamic =
-        Take(GetDynamicActivities(As<ZEMIQPFAbstractActivity>(&child), u"run"))[1];
-    FeatureOf(dynamic).Unset(Keys::GetKeyDynamicActivityBeginRel);
+  // The begin relation of the second child's dynamic activity has lost its edge.
+  SeedProcess(seeds / "relation-without-activity", [](auto&, auto&, ZEMSpecObject& second) {
+    const auto dynamic = Take(GetDynamicActivities(As<ZEMIQPFAbstractActivity>(&second), u"run"));
+    FeatureOf(dynamic[1]).Unset(Keys::GetKeyDynamicActivityBeginRel);
   });
 }
 
