@@ -4,6 +4,7 @@
 // as the same bytes: opening a damaged process may use up identifiers.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/ProcessWalks.h"
