@@ -55,7 +55,7 @@ bool IsExported(ObjectRef activity) {
   return !container || std::string_view(container->IsA()) == ZEMQPFStrings::QPFProcessCont;
 }
 
-IdPath ActivityPath(const Manager& manager, ZEMIQPFActivity_var activity) {
+IdPath ActivityPath(const Manager& manager, ObjectRef activity) {
   IdPath path;
   for (const ZEMBaseUnknown_var& level : WithAncestors(activity)) {
     if (manager.IsStreamed(level)) path.push_back(manager.GetId(level));
