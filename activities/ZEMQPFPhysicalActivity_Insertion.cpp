@@ -82,13 +82,18 @@ void PushStoredChildren(std::vector<ZEMBaseUnknown_var>& pending, ObjectRef acti
   }
 }
 
-/// Depth first. A child without children of its own, as most are, needs no stack.
+/// Depth first. A child without children of its own, as most are, needs no stack. Each activity is
+/// told once: entries may show one under several fathers, or under itself.
 void NotifyInsertedTree(ZEMSpecObject& child) {
   Notify(QPFConnectorsModified, &child);
   std::vector<ZEMBaseUnknown_var> pending;
   PushStoredChildren(pending, &child);
+  if (pending.empty()) return;
+  IdentitySet told;
+  told.Insert(&child);
   while (!pending.empty()) {
     const ZEMBaseUnknown_var activity = Pop(pending);
+    if (!told.Insert(activity)) continue;
     Notify(QPFConnectorsModified, activity);
     PushStoredChildren(pending, activity);
   }

@@ -44,23 +44,6 @@ ObjectList SonsOf(ObjectRef activity) {
   return holder ? OwnSons(*holder, ZEMQPFStrings::PhysicalActivity) : ObjectList();
 }
 
-/// The activities from the start of a walk down to the current one. Every path is walked, but two
-/// documents may be detailed in each other, so that a son leads back into the path.
-class Path {
- public:
-  /// Takes the activity at that depth below the start; false when it is already above it.
-  bool Enter(ObjectRef activity, std::size_t depth) {
-    while (_activities.size() > depth) _members.Erase(Pop(_activities));
-    if (!_members.Insert(activity)) return false;
-    _activities.push_back(activity.get());
-    return true;
-  }
-
- private:
-  std::vector<ZEMBaseUnknown_var> _activities;
-  IdentitySet _members;
-};
-
 }  // namespace
 
 HRESULT ZEMQPFPhysicalActivity::AddResource(const ZEMBaseUnknown_var& resource, LinkType linkType,

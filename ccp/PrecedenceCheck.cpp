@@ -11,12 +11,6 @@
 namespace zenthra {
 namespace {
 
-ObjectList WithAncestors(ZEMBaseUnknown_var activity) {
-  ObjectList line;
-  for (; activity; activity = FatherActivityOf(activity)) line.Append(activity);
-  return line;
-}
-
 ObjectList WithDescendants(const ZEMBaseUnknown_var& activity) {
   ObjectList subtree{activity};
   subtree.AppendAll(Take(GetAllDescendance(As<ZEMIQPFChildManagement>(activity), u"Activity")));

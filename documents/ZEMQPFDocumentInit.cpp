@@ -1,5 +1,6 @@
 #include "documents/ZEMQPFDocumentInit.h"
 
+#include "documents/SoundProcesses.h"
 #include "documents/ZEMQPFContainerServices.h"
 
 namespace zenthra {
@@ -11,6 +12,8 @@ void ZEMQPFDocumentInit::InitContainers(const char* rootContainerType) {
     if (const ZEMInit_var root = compound.CreateContainer(rootContainerType)) root->Init(true);
     return;
   }
+  // Before anything rests on what the file holds.
+  RequireSoundProcesses(Document());
   // Time constraints rest on the activities of the other containers.
   std::ranges::stable_partition(containers, [](const ZEMIContainer_var& container) {
     return !container->IsAKindOf("ZEMPcsTimeCstCont");

@@ -17,7 +17,8 @@ class ZEMQPFDocumentInit : public ZEMInit {
   ZEMDocument& Document() const { return *As<ZEMDocument>(this); }
 
   /// A document without containers is new, whatever it has been told: it gets a root container of
-  /// that late type. Any other has its containers initialised, in their order.
+  /// that late type. Any other has its containers initialised, in their order, once its processes
+  /// are found sound (a ZEMQPFInputError says why they are not).
   void InitContainers(const char* rootContainerType);
 
   /// Calls `handler` with the objects that each such event of the document concerns.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/ProductTree.h"
+#include "foundation/ProcessWalks.h"
 #include "foundation/ZEMQPFStrings.h"
 #include "platform/documents/ZEMIContainer.h"
 #include "platform/exchange/ZEMIVexlExportManager.h"
@@ -54,10 +55,10 @@ bool IsExported(ObjectRef activity) {
   return !container || std::string_view(container->IsA()) == ZEMQPFStrings::QPFProcessCont;
 }
 
-IdPath ActivityPath(const Manager& manager, ZEMIQPFActivity_var activity) {
+IdPath ActivityPath(const Manager& manager, ObjectRef activity) {
   IdPath path;
-  for (; activity; activity = activity->GetFatherActivity()) {
-    if (manager.IsStreamed(activity)) path.push_back(manager.GetId(activity));
+  for (const ZEMBaseUnknown_var& level : WithAncestors(activity)) {
+    if (manager.IsStreamed(level)) path.push_back(manager.GetId(level));
   }
   std::ranges::reverse(path);
   return path;

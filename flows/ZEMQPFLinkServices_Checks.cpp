@@ -44,13 +44,6 @@ ObjectList Closure(ObjectList starts, Step step) {
   return {starts.begin() + given, starts.end()};
 }
 
-ObjectList WithAncestors(ObjectRef activity) {
-  ObjectList line;
-  for (ZEMBaseUnknown_var level = activity.get(); level; level = FatherActivityOf(level))
-    line.Append(level);
-  return line;
-}
-
 ObjectList Along(ObjectRef activity, CFDirection direction, bool atAllLevels) {
   if (!atAllLevels) return PhysicalAlong(activity, direction);
   ObjectList reached = PhysicalAlongAllLevels(activity, direction);

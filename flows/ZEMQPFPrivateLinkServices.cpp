@@ -34,6 +34,11 @@ HRESULT AggregateFlow(ObjectRef flow, HRESULT (*add)(ObjectRef, const ZEMIQPFAct
   return result;
 }
 
+/// Whether an entry of `holder` that shows `shown` would show the holder under itself.
+bool ClosesCycle(const ZEMSpecObject* holder, const ZEMSpecObject* shown) {
+  return holder && shown && IsOrLiesBelow(*holder, *shown);
+}
+
 }  // namespace
 
 HRESULT ZEMQPFPrivateLinkServices::DeleteFromList(ObjectList* ioFeatures) {
@@ -117,10 +122,16 @@ ObjectList* ZEMQPFPrivateLinkServices::ListFilteredChildrenOf(ObjectRef activity
 
 HRESULT ZEMQPFPrivateLinkServices::SetRelatedTo(ObjectRef entry, ObjectRef activity) {
   auto* feature = As<ZEMSpecObject>(entry);
-  return feature && activity && feature->SetSpecObject(kRelatedTo, activity) ? S_OK : E_FAIL;
+  const auto* shown = As<ZEMSpecObject>(activity);
+  if (!feature || !activity || ClosesCycle(feature->Father(), shown)) return E_FAIL;
+  return feature->SetSpecObject(kRelatedTo, activity) ? S_OK : E_FAIL;
 }
 
 HRESULT ZEMQPFPrivateLinkServices::AddToSons(ObjectRef entry, ObjectRef activity) {
+  const auto* feature = As<ZEMSpecObject>(entry);
+  if (feature && ClosesCycle(As<ZEMSpecObject>(activity), feature->GetSpecObject(kRelatedTo))) {
+    return E_FAIL;
+  }
   return AdoptOrphan(activity, Keys::GetKeyPhysicalActivitySons, entry);
 }
 

@@ -38,6 +38,7 @@ class ZEM_EXPORT ZEMQPFPrivateLinkServices {
   static void CollectFilteredDescendants(ObjectRef activity, ObjectList& ioActivities);
   /// The entries that show an activity, as a new list; null when it lies in no process.
   static ObjectList* ListFilteredChildrenOf(ObjectRef activity);
+  /// Both fail, and change nothing, where the entry would show an activity under itself.
   static HRESULT SetRelatedTo(ObjectRef entry, ObjectRef activity);
   /// Fails for an entry that has a father.
   static HRESULT AddToSons(ObjectRef entry, ObjectRef activity);

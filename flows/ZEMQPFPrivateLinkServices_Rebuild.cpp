@@ -127,12 +127,14 @@ HRESULT ZEMQPFPrivateLinkServices::ClearProductFlows(ZEMIQPFChildManagement* par
   if (!parent) return E_FAIL;
   // An activity's flows go before its children are cleared, and its connectors after.
   std::vector<std::pair<ZEMIQPFChildManagement_var, bool>> pending{{parent, false}};
+  IdentitySet entered;
   while (!pending.empty()) {
     const auto [activity, childrenAreClear] = Pop(pending);
     if (childrenAreClear) {
       ClearConnectors(activity);
       continue;
     }
+    if (!entered.Insert(activity)) continue;
     ObjectList flows = FeatureOf(activity).GetListOfObjects(Keys::GetKeyPhysicalActivityPFSons);
     DeleteFromList(&flows);
     pending.emplace_back(activity, true);
@@ -156,8 +158,9 @@ HRESULT ZEMQPFPrivateLinkServices::RebuildProductFlows(ZEMIQPFFlowMgt* activity)
 HRESULT ZEMQPFPrivateLinkServices::RebuildProductFlows(ZEMIQPFChildManagement* parent) {
   if (!parent) return E_FAIL;
   std::vector<ZEMBaseUnknown_var> pending;
-  const auto pushChildren = [&pending](const ZEMIQPFChildManagement_var& father) {
-    ObjectList children = father ? ChildrenOf(father) : ObjectList();
+  IdentitySet entered;
+  const auto pushChildren = [&](const ZEMIQPFChildManagement_var& father) {
+    ObjectList children = father && entered.Insert(father) ? ChildrenOf(father) : ObjectList();
     // Without them the rest is often one chain, which is cheap to sort.
     children.RemoveIf(IsIdleNode);
     SortActitivtyList(&children);

@@ -24,6 +24,8 @@ const ZEMMsgCatalog kErrors(
         {"ValidERR_0005", "The operation is not possible in the present state of the process."},
         {"ValidERR_0007", "\"/p1\" has no activity between its Start and its Stop."},
         {"ValidERR_0008", "An AndIn node waits for an activity that has not run."},
+        {"OpenERR_0001", "the file shows an activity under itself"},
+        {"OpenERR_0002", "a relation of the times of a simulation is not held by its activity"},
         {"Error_AssemblyOperartion", "Items cannot be added to an assembly operation in this way."},
         {"Error_ProcessImplementRelation", "A script cannot change this kind of assignment."},
         {"Error_HOVBehavior", "The items of a behaviour have no assignment types."},

@@ -30,15 +30,21 @@ void AppendOfType(const ObjectList& objects, std::string_view type, ObjectList& 
   }
 }
 
-/// Appends what lies below each of the nodes in turn.
+/// Appends what lies below each of the nodes in turn. A son shown under itself, further down, is
+/// left out there, so that a cycle of entries ends the walk.
 void AppendDescendants(const ObjectList& nodes, std::string_view type, ZEMBaseUnknown* filter,
                        ObjectList& ioFound) {
-  std::vector<ZEMBaseUnknown_var> pending;
-  PushReversed(pending, nodes);
+  std::vector<std::pair<ZEMBaseUnknown_var, std::size_t>> pending;
+  for (const ZEMBaseUnknown_var& node : Reversed(nodes)) pending.emplace_back(node, 0);
+  Path path;
   while (!pending.empty()) {
-    const ObjectList children = StoredChildren(Pop(pending), filter);
+    const auto [node, depth] = Pop(pending);
+    if (!path.Enter(node, depth)) continue;
+    ObjectList children = StoredChildren(node, filter);
+    children.RemoveIf([&path](const ZEMBaseUnknown_var& child) { return path.Contains(child); });
     AppendOfType(children, type, ioFound);
-    PushReversed(pending, children);
+    for (const ZEMBaseUnknown_var& child : Reversed(children))
+      pending.emplace_back(child, depth + 1);
   }
 }
 
@@ -87,6 +93,16 @@ ZEMIQPFActivity_var FatherActivityOf(ObjectRef activity) {
   return face ? face->GetFatherActivity() : nullptr;
 }
 
+ObjectList WithAncestors(ObjectRef activity) {
+  ObjectList line;
+  IdentitySet passed;
+  for (ZEMBaseUnknown_var level = activity.get(); level && passed.Insert(level);
+       level = FatherActivityOf(level)) {
+    line.Append(level);
+  }
+  return line;
+}
+
 ZEMUnicodeString LabelOf(ObjectRef activity) {
   auto* face = As<ZEMIQPFAbstractActivity>(activity);
   return face ? face->GetLabel() : ZEMUnicodeString();
@@ -111,7 +127,7 @@ ObjectList PhysicalDescendants(ObjectRef node) {
 
 ObjectList PhysicalAlongAllLevels(ObjectRef start, CFDirection direction) {
   ObjectList found;
-  for (ZEMBaseUnknown_var level = start.get(); level; level = FatherActivityOf(level)) {
+  for (const ZEMBaseUnknown_var& level : WithAncestors(start)) {
     ObjectList reached = PhysicalAlong(level, direction);
     found.AppendAll(reached);
     reached.RemoveValue(level);
@@ -168,9 +184,11 @@ HRESULT GetTopLevelPhysicalActivities(ZEMIPcsAbstractActivity* activity, ObjectL
   if (!activity || !ioActivities) return E_INVALIDARG;
   ZEMBaseUnknown_var root;
   if (const HRESULT result = activity->GetActivityRoot(Out(root)); FAILED(result)) return result;
+  IdentitySet seen;
   std::vector<ZEMBaseUnknown_var> pending{root};
   while (!pending.empty()) {
     const ZEMBaseUnknown_var node = Pop(pending);
+    if (!seen.Insert(node)) continue;
     if (Answers<ZEMIQPFItemMgt>(node)) {
       ioActivities->Append(node);
     } else {

@@ -21,7 +21,8 @@ ZEM_DECLARE_HANDLE(ZEMIQPFFlowMgt);
 enum CFDirection : std::int32_t { CFForward = 0, CFBackward = 1 };
 
 /// The children of a node, then the descendants of each in turn. A shared child comes once for each
-/// way to it; details are not entered. Null for a null node; empty for an unknown type or a filter.
+/// way to it, but never below itself; details are not entered. Null for a null node; empty for an
+/// unknown type or a filter.
 ZEM_EXPORT ObjectList* GetAllDescendance(ZEMIQPFChildManagement* node, const char16_t* type,
                                          ZEMBaseUnknown* filter = nullptr);
 
@@ -84,6 +85,8 @@ void AnnounceChangesOfTimes(const ZEMIQPFDynamicActivity_var& activity,
 
 /// The father activity of anything that is an activity; else empty.
 ZEMIQPFActivity_var FatherActivityOf(ObjectRef activity);
+/// The activity and its fathers, each once, up to the top or to where they lead back.
+ObjectList WithAncestors(ObjectRef activity);
 /// The label of anything that is an activity; else empty.
 ZEMUnicodeString LabelOf(ObjectRef activity);
 /// The next or previous activities, once for each flow.

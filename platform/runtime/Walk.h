@@ -44,6 +44,27 @@ T Pop(std::vector<T>& stack) {
   return top;
 }
 
+/// The objects from the start of a depth-first walk down to the current one. A walk that enters
+/// each object through it takes every path, as a recursion would, and still ends when a path leads
+/// back into itself.
+class Path {
+ public:
+  /// Takes the object at that depth below the start; false when it is already above it.
+  bool Enter(ObjectRef object, std::size_t depth) {
+    while (_objects.size() > depth) _members.Erase(Pop(_objects));
+    if (!_members.Insert(object)) return false;
+    _objects.push_back(object.get());
+    return true;
+  }
+
+  /// Whether the object is on the path as it stands.
+  bool Contains(ObjectRef object) const { return _members.Contains(object); }
+
+ private:
+  std::vector<ZEMBaseUnknown_var> _objects;
+  IdentitySet _members;
+};
+
 /// Pushes the elements so that they are popped in their own order.
 template <class T, class Range>
 void PushReversed(std::vector<T>& stack, const Range& elements) {
