@@ -1,5 +1,6 @@
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -312,22 +313,24 @@ std::string Outline(const pugi::xml_document& file) {
   return outline;
 }
 
-/// What Python's reader makes of the file, as Outline does, or nothing without Python.
+/// What Python's reader makes of the file, as Outline does, with its errors; nothing without
+/// Python.
 std::optional<std::string> PythonOutline(const std::string& path) {
+  if (std::system("command -v python3 >/dev/null 2>&1") != 0) return std::nullopt;
   const std::string command =
       "python3 -c \"import sys, xml.etree.ElementTree as T\n"
       "for e in T.parse(sys.argv[1]).iter():\n"
       "  print(' '.join([e.tag, *(v.encode().hex() for v in e.attrib.values()), '|' +\n"
       "    ('' if len(e) else (e.text or '').encode().hex())]))\" '" +
-      path + "' 2>/dev/null";
+      path + "' 2>&1";
   const std::unique_ptr<FILE, decltype(&pclose)> python(popen(command.c_str(), "r"), pclose);
-  if (!python) return std::nullopt;
   std::string outline;
   char buffer[4096];
-  for (std::size_t size; (size = std::fread(buffer, 1, sizeof buffer, python.get())) > 0;) {
+  for (std::size_t size;
+       python && (size = std::fread(buffer, 1, sizeof buffer, python.get())) > 0;) {
     outline.append(buffer, size);
   }
-  return outline.empty() ? std::nullopt : std::optional(outline);
+  return outline;
 }
 
 TEST_F(ExchangeFile, EveryTextReadsBackAsItWasExceptWhatXmlCannotHold) {
