@@ -16,9 +16,9 @@ namespace zenthra {
 
 using ZEMString = std::string;
 
-/// Wide text that is handed across an interface. Null stands for the empty text. It knows its
-/// length, and so may hold zeros; it ends with one besides. One that is handed out belongs to the
-/// receiver, who frees it with SysFreeString and never with delete.
+/// Wide text that is handed across an interface, made by SysAllocString. Null stands for the empty
+/// text. It knows its length, and so may hold zeros; it ends with one besides. One that is handed
+/// out belongs to the receiver, who frees it with SysFreeString and never with delete.
 using BSTR = char16_t*;
 
 ZEM_EXPORT BSTR SysAllocString(std::u16string_view text);

@@ -30,11 +30,13 @@ TEST_F(ScriptedTexts, AScriptGetsAndGivesBackWholeTextsThatHoldAZero) {
 
   Run(R"(
     local root, a, product, text, ids = ...
-    assert(a.Name == text and a.Description == text and a.ProcessID == text and a:AttrName(1) == text)
+    assert(a.Name == text and a.Description == text and a.ProcessID == text)
+    assert(a:AttrName(1) == text)
     assert(product.PartNumber == text and product.Name == text)
     assert(root:GetItem(text) == a and root.ChildrenActivities:Item(text) == a)
     refused("GetItem", function() root:GetItem("before") end)
-    a.Name, a.Description, product.PartNumber, product.Name = a.Name, a.Description, product.PartNumber, product.Name
+    a.Name, a.Description = a.Name, a.Description
+    product.PartNumber, product.Name = product.PartNumber, product.Name
     a:SetProcessID(a.ProcessID, false)
     a:AddAttr(text .. "2", 2, text)
     assert(a:AttrName(2) == text .. "2" and a:AttrValue(text .. "2") == text)
@@ -126,11 +128,13 @@ TEST_F(ScriptedTexts, APathIsTakenAsItIsFromCppAndOnlyAsUtf8FromAScript) {
     local dir = ...
     local process = documents:Add("ZEMProcess")
     local unsaved = process.FullName
+    local because = ": Argument 1 holds a text that is not UTF-8"
     for _, name in ipairs({"/name-\xFF\xFE.ZEMProcess", "/other-\xFF.ZEMProcess"}) do
-      refused("SaveAs: Argument 1 holds a text that is not UTF-8", function() process:SaveAs(dir .. name) end)
-      refused("Open: Argument 1 holds a text that is not UTF-8", function() documents:Open(dir .. name) end)
-      refused("ExportData: Argument 1 holds", function() process:ExportData(dir .. name, "vexl") end)
-      refused("OpenActivityLibrary: Argument 1 holds", function() process:OpenActivityLibrary(dir .. name) end)
+      local path = dir .. name
+      refused("SaveAs" .. because, function() process:SaveAs(path) end)
+      refused("Open" .. because, function() documents:Open(path) end)
+      refused("ExportData" .. because, function() process:ExportData(path, "vexl") end)
+      refused("OpenActivityLibrary" .. because, function() process:OpenActivityLibrary(path) end)
     end
     assert(process.FullName == unsaved and documents.Count == 1)
     refused("Invalid argument", function() process:SaveAs(dir .. "/cut\0.ZEMProcess") end))",
