@@ -11,12 +11,16 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <pugixml.hpp>
 #include <random>
+#include <set>
 
 #include "ccp/ZEMQPFReparentService.h"
 #include "flows/ZEMQPFLinkServices.h"
 #include "platform/clipboard/ZEMCCP_Actor.h"
 #include "platform/documents/DocumentFile.h"
+#include "platform/exchange/ZEMIExportTypeManager.h"
+#include "platform/exchange/ZEMIReporter.h"
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/products/ZEMPrdServices.h"
@@ -494,6 +498,41 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     activity->AddResource(product, ZEMIQPFResourceManagement::Process_Uses_Resource, true);
   }
 
+  /// Texts that a file and an export must give back exactly, but for the zero that XML cannot hold.
+  std::string AnyText() {
+    return OneOf<std::string>({"Drill\r\nthen ream", "Bolt\rM8", " ", "\t both ends \n",
+                               std::string("before\0after", 12), "Fr\xC3\xA4sen <&>"});
+  }
+
+  void SetText(const Held& a) {
+    if (OneIn(2)) {
+      a.node->SetLabel(AnyText());
+    } else {
+      a.node->SetDescription(AnyText());
+    }
+  }
+
+  /// Every label that the exchange file holds is that of an activity of the document.
+  void ExportExchangeFile() {
+    const std::string path = _directory.Path("plan.vexl");
+    const HRESULT result = FindExportType("ZEMProcess", "vexl")->ExportData(Document().get(), path);
+    SessionReporter().Clear();
+    if (FAILED(result)) return;
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_file(path.c_str()));
+    std::multiset<std::string> labels;
+    for (const ZEMIQPFAbstractActivity_var node : Members<ZEMIQPFAbstractActivity>(Document())) {
+      std::string label = node->GetLabel().str();
+      std::erase(label, '\0');
+      labels.insert(label);
+    }
+    for (const pugi::xpath_node& found : file.select_nodes("//KRNFmiFunctionReference")) {
+      const std::string name = found.node().attribute("name").value();
+      EXPECT_EQ(found.node().child("PLM_ExternalID").text().get(), name);
+      EXPECT_TRUE(labels.contains(name)) << testing::PrintToString(name);
+    }
+  }
+
   /// The first is the one that prunes.
   std::vector<Edit> Edits() {
     using enum Kind;
@@ -575,6 +614,9 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
                a.activity->RemoveAttribute(OneOf({"Kind23", "Kind24", "Kind25", "Kind26"}))),
           EDIT("AddProductAsResource", 2, Activity, None, AddProductAsResource(a.resources)),
           EDIT("CloseOrOpenProducts", 1, None, None, CloseOrOpenProducts()),
+          EDIT("SetText", 2, Node, None, SetText(a)),
+          // An export takes as long as many edits.
+          EDIT("ExportExchangeFile", 1, None, None, if (OneIn(4)) ExportExchangeFile()),
 
           EDIT("Save", 1, None, None, Save()),
           EDIT("SaveAndReopen", 2, None, None, SaveAndReopen()),

@@ -723,7 +723,9 @@ TEST_F(Times, AnExecutionWithoutIdentifierIsTakenOverByTheNext) {
   const ZEMIQPFExecution_var unnamed = execution;
   Execute();
   EXPECT_EQ(execution, unnamed);
-  EXPECT_EQ(ZEMUnicodeString(std::unique_ptr<char16_t[]>(execution->GetSimuId()).get()), "run");
+  const std::unique_ptr<char16_t, decltype(&SysFreeString)> id(execution->GetSimuId(),
+                                                               SysFreeString);
+  EXPECT_EQ(ZEMUnicodeString(id.get()), "run");
   EXPECT_EQ(Dynamics(root).Size(), 2);
   EXPECT_EQ(Beginning(a), 0);
   EXPECT_EQ(CycleTime(root), 3);
