@@ -118,6 +118,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// A change announced to another process, of which only what touches the mirrors counts.
   void OnOwnerChange(const ZEMCallbackCall& call);
   bool IsMirrored(const ZEMQPFActivityNotification& notification) const;
+  /// Whether the activity is shown below the root of the process, which this execution mirrors.
+  bool IsShownHere(const ZEMSpecObject& activity) const;
   void OnChange(const ZEMQPFActivityNotification& notification);
   void OnInserted(ObjectRef inserted);
   void OnActivityLeaving(ObjectRef father, ObjectRef activity);

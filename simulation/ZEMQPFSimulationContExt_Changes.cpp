@@ -186,7 +186,9 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   if (notification->GetNotificationKind() == QPFActivityInserted && !IsMirrored(*notification)) {
     const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
     auto* feature = As<ZEMSpecObject>(inserted);
-    if (!feature || &RootOf(*feature) != _root) return FollowOwnersBelow(inserted);
+    if (!feature || (&RootOf(*feature) != _root && !IsShownHere(*feature))) {
+      return FollowOwnersBelow(inserted);
+    }
   }
   OnChange(*notification);
 }
@@ -196,8 +198,16 @@ void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
   if (!notification || !_process || !IsFollowed(notification->GetNotificationKind())) return;
   if (IsMirrored(*notification)) return OnChange(*notification);
   if (notification->GetNotificationKind() == QPFActivityInserted) {
-    FollowOwnersBelow(Shown(notification->GetFather()));
+    const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
+    auto* feature = As<ZEMSpecObject>(inserted);
+    if (feature && IsShownHere(*feature)) return OnChange(*notification);
+    FollowOwnersBelow(inserted);
   }
+}
+
+bool ZEMQPFSimulationContExt::IsShownHere(const ZEMSpecObject& activity) const {
+  // The fathers that show it may have no mirrors of their own, when another process took them in.
+  return _root && IsOrLiesBelow(activity, *_root);
 }
 
 void ZEMQPFSimulationContExt::FollowOwnersBelow(ObjectRef activity) {

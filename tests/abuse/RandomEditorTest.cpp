@@ -54,7 +54,19 @@ struct Held {
 };
 
 /// Where an argument comes from when it is a proper one.
-enum class Kind { None, Node, Activity, Sibling, Successor, Root, Flow, Product, Execution };
+enum class Kind {
+  None,
+  Node,
+  Activity,
+  Sibling,
+  Successor,
+  Root,
+  Flow,
+  Product,
+  Execution,
+  Foreign,
+  Stray
+};
 
 struct Edit {
   const char* name;
@@ -163,10 +175,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   }
 
   void CheckTimes() {
-    if (!HasComparableTimes()) return;
-    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      if (const auto live = LiveExecution(root)) ExpectFreshTimes(root, live);
-    }
+    if (HasComparableTimes()) ExpectFreshTimes(Document(), kLive, _hasRemovedLive[_current]);
   }
 
   ObjectList Candidates(Kind kind, const Held& first) {
@@ -193,6 +202,10 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
       }
       case Kind::Execution:
         return {LiveExecution(AnyOf(Candidates(Kind::Root, first)))};
+      case Kind::Foreign:
+        return OfOtherProcesses(first);
+      case Kind::Stray:
+        return StrayFrom(first);
     }
     return {};
   }
@@ -219,6 +232,8 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   void Save() { ASSERT_EQ(ZEMDocumentServices::SaveAs(*Document(), Path()), S_OK); }
 
   void Reopen() {
+    // The executions taken up after the load make again what a removed one held.
+    _hasRemovedLive[_current] = false;
     ZEMDocumentServices::Remove(*Document());
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
   }
@@ -227,9 +242,10 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   std::map<std::string, std::string> LiveTimes() {
     std::map<std::string, std::string> times;
     if (!HasComparableTimes()) return times;
+    if (HasLoopOfTimes(ExecutionsIn(Document(), kLive))) return times;
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      const auto live = LiveExecution(root);
-      if (live && !HasLoopOfTimes(live)) times[NameOf(root)] = TimesIn(live, root);
+      if (LiveExecution(root))
+        times[NameOf(root)] = TimesIn(kLive, root, [](ObjectRef) { return true; });
     }
     return times;
   }
@@ -278,6 +294,34 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
                  &Run::StepBack, &Run::StepBackInto, &Run::StepBackOut});
       std::invoke(move, execution.operator->());
     }
+  }
+
+  // Processes of one document that show each other's activities: the live executions keep the
+  // mirrors of those in the executions of their own processes, and in step with the edits of all.
+
+  /// The activities of the document that belong to another process than the first argument.
+  ObjectList OfOtherProcesses(const Held& first) {
+    const auto* own = first.node ? As<ZEMSpecObject>(first.node->GetActivityRoot()) : nullptr;
+    ObjectList others;
+    for (const ZEMIQPFAbstractActivity_var node : Members<ZEMIQPFAbstractActivity>(Document())) {
+      if (As<ZEMSpecObject>(node->GetActivityRoot()) != own) others.Append(node);
+    }
+    return others;
+  }
+
+  /// The activities of the first argument's container that another process has taken in.
+  ObjectList StrayFrom(const Held& first) {
+    ObjectList strays;
+    for (const ZEMIQPFAbstractActivity_var node : OfOtherProcesses(first)) {
+      if (ContainerOf(node) == ContainerOf(first.node)) strays.Append(node);
+    }
+    return strays;
+  }
+
+  /// A new process, with a child to show elsewhere.
+  void CreateProcessBeside() {
+    const ZEMIQPFChildManagement_var root = Plan()->CreateProcess("");
+    if (root) root->CreateChild(kPhysical);
   }
 
   /// The first is the one that prunes.
@@ -347,8 +391,14 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
           EDIT("Execute", 4, Root, None,
                a.executions->CreateExecution(kLive, Out(b.execution), true, nullptr)),
           EDIT("RemoveExecution", 1, Root, Execution,
+               _hasRemovedLive[_current] = _hasRemovedLive[_current] || b.execution;
                a.executions->RemoveExecution(b.execution.get())),
           EDIT("Step", 5, Execution, None, MoveFront(a.execution)),
+
+          EDIT("CreateProcessBeside", 1, None, None, CreateProcessBeside()),
+          EDIT("ShowForeign", 4, Activity, Foreign, a.tree->AddChild(b.object)),
+          EDIT("TakeInForeign", 2, Root, Foreign, a.tree->AddChild(b.object)),
+          EDIT("TakeBack", 2, Root, Stray, a.tree->AddChild(b.object)),
 
           EDIT("Save", 1, None, None, Save()),
           EDIT("SaveAndReopen", 2, None, None, SaveAndReopen()),
@@ -363,6 +413,8 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   std::array<ZEMDocument_var, 2> _documents;
   std::size_t _current = 0;
   std::array<Held, 32> _earlier;
+  /// Whether a live execution of the document has been removed since it was opened.
+  std::array<bool, 2> _hasRemovedLive{};
   const std::vector<Edit> _edits = Edits();
 };
 

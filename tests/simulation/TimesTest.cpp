@@ -301,6 +301,42 @@ TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
   EXPECT_EQ(Beginning(start), 2);
 }
 
+TEST_F(Times, AnExecutionFollowsWhatAnEditOfItsOwnProcessTakesBack) {
+  // Of N > M > K in another process, this one takes one in, with what is below it, and the other
+  // process takes back one below that, or the father of that.
+  const struct { const char *takenIn, *takenBack; } cases[] = {{"K", "M"}, {"N", "M"}};
+  for (const auto& [takenIn, takenBack] : cases) {
+    SCOPED_TRACE(std::string(takenIn) + " " + takenBack);
+    const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+    const auto n = Add("N", 1, other), m = Add("M", 2, n), k = Add("K", 6, m);
+    const std::map<std::string, Node> byLabel{{"N", n}, {"M", m}, {"K", k}};
+    Execute();
+    ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(byLabel.at(takenIn)));
+    ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(byLabel.at(takenBack)));
+    ASSERT_EQ(k->GetActivityRoot(), other);
+    const auto mirrors = [&](const char16_t* id) {
+      return Take(GetDynamicActivities(k.get(), id));
+    };
+    ASSERT_EQ(mirrors(u"run").Size(), 1);
+    k->SetSpecifiedCycleTime(7);
+    ZEMIQPFExecution_var fresh;
+    ASSERT_EQ(ZEMIQPFExecutionMgt_var(root)->CreateExecution(u"fresh", Out(fresh), true, nullptr),
+              S_OK);
+    const auto times = [&](const char16_t* id) {
+      const ZEMIQPFDynamicActivity_var dynamic = mirrors(id)[1];
+      return std::vector{dynamic->GetBeginningValue(), dynamic->GetEndValue()};
+    };
+    EXPECT_EQ(times(u"run"), times(u"fresh"));
+    EXPECT_EQ(times(u"run")[1] - times(u"run")[0], 7);
+    for (const Node& owner : {root, other}) {
+      for (const char16_t* id : {u"run", u"fresh"}) {
+        ZEMIQPFExecutionMgt_var(owner)->RemoveExecutionById(id);
+      }
+    }
+    RemoveObject(other);
+  }
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
