@@ -317,15 +317,28 @@ void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef acti
 }
 
 void ZEMQPFSimulationContExt::OnFlowCreated(ZEMIQPFControlFlow& flow) {
-  const ZEMIQPFAbstractActivity_var target = ActivityAt(flow.GetControlInput());
-  BeginAfter(FirstDynamicIn(Container(), target), Neighbours(target, CFBackward));
+  // Of activities mirrored more than once, only the first of each is linked.
+  ZEMSpecObject* source = FirstDynamicIn(Container(), ActivityAt(flow.GetControlOutput()));
+  ZEMSpecObject* target = FirstDynamicIn(Container(), ActivityAt(flow.GetControlInput()));
+  if (!source || !target) return;
+  TimeRelations(target).AddPredecessor(source);
+  UpdateBeginRelations(target);
 }
 
 void ZEMQPFSimulationContExt::OnFlowsLeaving(ObjectRef target, const ObjectList& outputs) {
   // The flows are still there. Another between the same two activities keeps its occurrence.
   ObjectList predecessors = Neighbours(target, CFBackward);
   for (const ZEMBaseUnknown_var& output : outputs) predecessors.RemoveValue(ActivityAt(output));
-  for (const auto& dynamic : DynamicsIn(Container(), target)) BeginAfter(dynamic, predecessors);
+  const ObjectList remaining = DynamicsOfAll(Container(), predecessors);
+  for (const auto& dynamic : DynamicsIn(Container(), target)) {
+    const TimeRelations relations(dynamic);
+    if (remaining.empty()) {
+      relations.ClearPredecessors();
+    } else {
+      relations.WirePredecessors(remaining);
+    }
+    UpdateBeginRelations(dynamic);
+  }
   // A change goes round a loop only once, so times on it may have been left behind.
   if (!IsExpired() && LiesOnLoop(target)) ComputeAllTimes(*Container());
 }
