@@ -12,6 +12,7 @@
 #include "foundation/interfaces/ZEMIQPFInternalProcessCont.h"
 #include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/process_interfaces/ZEMIQPFControlFlow.h"
+#include "platform/runtime/ScopeExit.h"
 #include "simulation/DynamicActivities.h"
 
 namespace zenthra {
@@ -72,6 +73,22 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// that name holds. E_FAIL when it holds none; any other name is E_INVALIDARG.
   static HRESULT GetRelation(ObjectRef dynamic, const ZEMUnicodeString& name,
                              ZEMIKvoRelation_var& oRelation);
+
+  /// The dynamic activities whose relations read the times of one that is about to go. None while
+  /// the execution removes dynamic activities itself, as part of a change that it follows or with
+  /// the whole of it: it rewires what stays.
+  static ObjectList ReadersOf(ObjectRef dynamic);
+  /// Wires and switches them again once it has gone, so that none of them reads it any more: each
+  /// computes its times as though it had never been.
+  static void Rewire(const ObjectList& readers);
+  /// While one lasts, the execution removes dynamic activities itself.
+  class RemovingMirrors {
+   public:
+    RemovingMirrors() : _scope(_isRemovingMirrors, true) {}
+
+   private:
+    ScopedValue<bool> _scope;
+  };
 
   /// Catches up with the process and follows it from then on. It may be repeated. E_FAIL without a
   /// root dynamic activity.
@@ -139,6 +156,7 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// Those to the other processes that own activities mirrored here, by their roots.
   std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
   bool _isSubscribing = false;
+  static inline bool _isRemovingMirrors = false;
   struct Wired {
     std::uint64_t heard = 0;
     bool isComplete = false;

@@ -101,6 +101,31 @@ void ComputeAllTimes(const ZEMIContainer& execution) {
 
 }  // namespace
 
+ObjectList ZEMQPFSimulationContExt::ReadersOf(ObjectRef dynamic) {
+  ObjectList readers;
+  auto* feature = As<ZEMSpecObject>(dynamic);
+  if (_isRemovingMirrors || !feature) return readers;
+  // Its times are read through the relations of the others, which are components of theirs.
+  IdentitySet seen;
+  feature->ForEachIncoming([&](const Edge& edge) {
+    ZEMSpecObject* holder = edge.source->Father();
+    if (holder && holder != feature && Answers<ZEMIQPFDynamicActivity>(holder) &&
+        seen.Insert(holder)) {
+      readers.Append(holder);
+    }
+  });
+  return readers;
+}
+
+void ZEMQPFSimulationContExt::Rewire(const ObjectList& readers) {
+  if (readers.empty()) return;
+  Propagation::Hold([&] {
+    for (const ZEMBaseUnknown_var& reader : readers) {
+      if (IsAlive(reader)) FollowFather(reader);
+    }
+  });
+}
+
 HRESULT ZEMQPFSimulationContExt::Subscribe() {
   // A listener that is told of the catching up may well look the execution up again.
   if (_process || _isSubscribing) return S_OK;
@@ -163,8 +188,11 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
   const std::uint64_t before = StructureStamp();
   InstantiateMissing(DescendantsOf(root));
   const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
-  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
-    if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
+  {
+    const RemovingMirrors removing;
+    for (const ZEMBaseUnknown_var& dynamic : dynamics) {
+      if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
+    }
   }
   if (isUntouched && StructureStamp() == before) {
     Announce(dynamics);
@@ -228,7 +256,10 @@ void ZEMQPFSimulationContExt::OnChange(const ZEMQPFActivityNotification& notific
     case QPFLabelModified:
       return NotifyAboutDynamic(QPFLabelModified, FirstDynamicIn(Container(), father));
     case QPFActivityDeleted:
-      if (auto* root = FirstDynamicIn(Container(), father); IsARootDA(root)) RemoveObject(root);
+      if (auto* root = FirstDynamicIn(Container(), father); IsARootDA(root)) {
+        const RemovingMirrors removing;
+        RemoveObject(root);
+      }
       return;
     case QPFActivityInserted:
       return OnInserted(Shown(father));
@@ -311,7 +342,10 @@ void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef acti
       if (!leaving.Contains(child)) leaving.Append(child);
     }
   }
-  for (const ZEMBaseUnknown_var& dynamic : leaving) RemoveObject(dynamic);
+  {
+    const RemovingMirrors removing;
+    for (const ZEMBaseUnknown_var& dynamic : leaving) RemoveObject(dynamic);
+  }
   UpdateCycleTimeRelations(dynamicFather);
   NotifyAboutDynamic(QPFChildDeleted, dynamicFather);
 }

@@ -47,6 +47,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::UnorderedElementsAre;
 
 class Times : public Schedule {
@@ -504,8 +505,9 @@ TEST_F(Times, ChangesAreAnnouncedOnceTheyHaveSettled) {
               UnorderedElementsAre("20 A'", "21 A'", "19 B'", "21 B'", "20 root'", "21 root'"));
   a->SetLabel("Drill");
   EXPECT_THAT(Told(), UnorderedElementsAre("1 Drill", "1 Drill'"));
+  // The root no longer waits for B.
   RemoveObject(Dynamic(b));
-  EXPECT_THAT(Told(), ElementsAre("8 B'"));
+  EXPECT_THAT(Told(), ElementsAre("8 B'", "20 root'", "21 root'"));
 }
 
 TEST_F(Times, AListenerMayLookTheExecutionUpWhileItIsBuilt) {
@@ -816,6 +818,42 @@ TEST_F(Times, ASecondDynamicActivityTakesTheTimesOfTheFirst) {
   Reload();
   execution = Adopt(ZEMIQPFExecutionMgt_var(root)->FindExecution(u"run"));
   EXPECT_THAT(times(), ElementsAre(7, 7, 7, 9));
+}
+
+TEST_F(Times, WhatARemovedDynamicActivityTookPartInIsComputedWithoutIt) {
+  // The branches of a switch, whose dynamic activities a user removes to have its rule decide.
+  const Node choice = AddNode("Switch", "S"), join = AddNode("OrIn", "J");
+  b = Add("B", 3), c = Add("C"), d = Add("D", 1);
+  const auto x = Add("X", 5, c);
+  c->SetSpecifiedBeginning(2);
+  Chain({Boundary("Start"), choice, b, join, d});
+  Chain({choice, c, join});
+  Execute();
+  const auto times = [&] {
+    return std::vector{Beginning(join), Beginning(d), CycleTime(root), Beginning(x)};
+  };
+  ASSERT_THAT(times(), ElementsAre(7, 7, 8, 2));
+  const struct {
+    ZEMIQPFActivity_var branch;
+    std::vector<double> times;
+  } removals[] = {{c, {3, 3, 4, 0}}, {b, {0, 0, 1, 0}}};
+  for (const auto& [branch, expected] : removals) {
+    ASSERT_EQ(ZEMIDynamicActivityMgt_var(execution)->RemoveDynamicActivity(Dynamic(branch).get()),
+              S_OK);
+    EXPECT_THAT(times(), ElementsAreArray(expected)) << branch->GetLabel();
+  }
+}
+
+TEST_F(Times, ASecondDynamicActivityTakesOverWhenTheFirstIsRemoved) {
+  const auto p = Add("P", 10), q = Add("Q", 4, p);
+  Execute();
+  ZEMBaseUnknown_var second;
+  ASSERT_EQ(ZEMIDynamicActivityMgt_var(execution)->CreateDynamicActivity(p.get(), Out(second)),
+            S_OK);
+  RemoveObject(Dynamic(p));
+  ASSERT_EQ(Dynamic(p), second);
+  q->SetSpecifiedCycleTime(6);
+  EXPECT_THAT((std::vector{CycleTime(p), CycleTime(root)}), ElementsAre(6, 6));
 }
 
 /// Random edits of a nested plan, checked against a plain longest-path computation.
