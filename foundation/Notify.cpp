@@ -55,21 +55,37 @@ Departures::Departures(ZEMSpecObject& activity) {
 }
 
 void Departures::Announce() const {
-  // What has left, with the process that it has left.
-  std::unordered_map<const ZEMSpecObject*, const ZEMSpecObject*> leftFrom;
+  // For what has left a process: that one, and the others that show it, but the one it has joined.
+  using Roots = std::vector<ZEMSpecObject_var>;
+  std::unordered_map<const ZEMSpecObject*, Roots> toTell;
   for (const Owned& owned : _owned) {
-    if (IsAlive(owned.activity) && IsAlive(owned.root) && &RootOf(*owned.activity) != owned.root)
-      leftFrom.emplace(owned.activity.get(), owned.root.get());
+    if (!IsAlive(owned.activity) || !IsAlive(owned.root)) continue;
+    const ZEMSpecObject* joined = &RootOf(*owned.activity);
+    if (joined == owned.root) continue;
+    Roots roots{owned.root};
+    for (const ZEMSpecObject_var father : ShowingFathers(*owned.activity)) {
+      ZEMSpecObject* showing = &RootOf(*father);
+      if (showing != joined && std::ranges::find(roots, showing) == roots.end()) {
+        roots.emplace_back(showing);
+      }
+    }
+    toTell.emplace(owned.activity.get(), std::move(roots));
   }
   for (const Owned& owned : _owned) {
-    if (!leftFrom.contains(owned.activity.get())) continue;
-    const bool goesWithAFather =
-        std::ranges::any_of(ShowingFathers(*owned.activity), [&](const ZEMBaseUnknown_var& father) {
-          const auto left = leftFrom.find(As<ZEMSpecObject>(father));
-          return left != leftFrom.end() && left->second == owned.root.get();
-        });
-    if (!goesWithAFather) {
-      DispatchOn(owned.root, ZEMQPFActivityNotification(QPFActivityInserted, owned.activity));
+    const auto told = toTell.find(owned.activity.get());
+    if (told == toTell.end()) continue;
+    const ObjectList fathers = ShowingFathers(*owned.activity);
+    for (const ZEMSpecObject_var& root : told->second) {
+      // Told of a father that it still shows, the process follows it to what lies below.
+      const bool goesWithAFather = std::ranges::any_of(fathers, [&](const ZEMBaseUnknown_var& f) {
+        const auto father = toTell.find(As<ZEMSpecObject>(f));
+        return father != toTell.end() &&
+               std::ranges::find(father->second, root) != father->second.end() &&
+               IsOrLiesBelow(FeatureOf(f), *root);
+      });
+      if (!goesWithAFather) {
+        DispatchOn(root, ZEMQPFActivityNotification(QPFActivityInserted, owned.activity));
+      }
     }
   }
 }

@@ -34,9 +34,10 @@ void NotifyExtended(QPFModifyKind kind, QPFModifyKind extendedKind, ObjectRef ac
                     ObjectRef son = {}, ObjectRef relation = {});
 
 /// The processes that own an activity and what is shown below it, taken before it moves. Once it
-/// has moved, each process that one of them has left hears of it as of an insertion: what that
-/// process still shows of it may belong to another now. One that leaves the same process as a
-/// father shown with it is not told apart, as the listeners follow the father's tree.
+/// has moved, the process that one of them has left, and each other that shows it but the one that
+/// it has joined, hear of it as of an insertion: it may belong to another process now. What leaves
+/// with a father is not told apart to a process that hears of the father and still shows it: the
+/// listeners follow the father's tree.
 class Departures {
  public:
   explicit Departures(ZEMSpecObject& activity);

@@ -238,14 +238,16 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
   }
 
-  /// Those of the live executions, by the root of their process.
-  std::map<std::string, std::string> LiveTimes() {
+  /// Those of the live executions, by the root of their process, but of the activities named.
+  std::map<std::string, std::string> LiveTimes(const std::map<std::string, std::string>& omitted) {
     std::map<std::string, std::string> times;
     if (!HasComparableTimes()) return times;
     if (HasLoopOfTimes(ExecutionsIn(Document(), kLive))) return times;
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      if (LiveExecution(root))
-        times[NameOf(root)] = TimesIn(kLive, root, [](ObjectRef) { return true; });
+      if (LiveExecution(root)) {
+        times[NameOf(root)] = TimesIn(
+            kLive, root, [&](ObjectRef activity) { return !omitted.contains(NameOf(activity)); });
+      }
     }
     return times;
   }
@@ -272,11 +274,13 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 
   void SaveAndReopen() {
     const std::string before = Describe(Document());
-    const std::map<std::string, std::string> times = LiveTimes(), withoutMirrors = WithoutMirrors();
+    // What lacks a mirror that the load makes is compared apart.
+    const std::map<std::string, std::string> withoutMirrors = WithoutMirrors(),
+                                             times = LiveTimes(withoutMirrors);
     Save();
     Reopen();
     EXPECT_EQ(Describe(Document()), before);
-    std::map<std::string, std::string> timesNow = LiveTimes();
+    std::map<std::string, std::string> timesNow = LiveTimes(withoutMirrors);
     // Taken up after the load, an execution makes the mirrors that it lacks, and in another
     // process the execution that holds them: one made so is checked against a fresh one.
     const std::map<std::string, std::string> stillWithout = WithoutMirrors();

@@ -338,6 +338,22 @@ TEST_F(Times, AnExecutionFollowsWhatAnEditOfItsOwnProcessTakesBack) {
   }
 }
 
+TEST_F(Times, AnExecutionFollowsWhatGoesBackToItsOwnProcessWithAFatherItNoLongerShows) {
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const auto t = Add("T", 1, other), c = Add("C", 6, t);
+  // T is taken in below A, and C is shown beside A as well.
+  a = Add("A", 1);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(a)->AddChild(t));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(c));
+  Execute();
+  RemoveObject(a);
+  ASSERT_EQ(c->GetActivityRoot(), other);
+  ASSERT_EQ(Take(GetDynamicActivities(c.get(), u"run")).Size(), 1);
+  c->SetSpecifiedCycleTime(7);
+  const ZEMIQPFDynamicActivity_var dynamic = Take(GetDynamicActivities(c.get(), u"run"))[1];
+  EXPECT_EQ(dynamic->GetCycleTimeValue(), 7);
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
