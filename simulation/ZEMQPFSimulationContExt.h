@@ -153,8 +153,10 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   Weak<ZEMIQPFActivityModificationEvents> _process;
   const ZEMSpecObject* _root = nullptr;
   ZEMCallback _callbackId = 0;
-  /// Those to the other processes that own activities mirrored here, by their roots.
+  /// Those to the other processes that own activities mirrored or shown here, by their roots.
   std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
+  /// The activities whose owners are to be followed once the subscription is made.
+  ObjectList _unfollowed;
   bool _isSubscribing = false;
   static inline bool _isRemovingMirrors = false;
   struct Wired {

@@ -140,6 +140,7 @@ HRESULT ZEMQPFSimulationContExt::Subscribe() {
   _process = Weak<ZEMIQPFActivityModificationEvents>(root);
   _root = As<ZEMSpecObject>(root);
   for (const ZEMBaseUnknown_var& dynamic : dynamics) FollowOwnerOf(StaticActivityOf(dynamic));
+  for (const ZEMBaseUnknown_var& activity : std::exchange(_unfollowed, {})) FollowOwnerOf(activity);
   return S_OK;
 }
 
@@ -160,8 +161,9 @@ HRESULT ZEMQPFSimulationContExt::Unsubscribe() {
 
 void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
   auto* feature = As<ZEMSpecObject>(activity);
-  // While the subscription lasts, its root is there to be told apart.
-  if (!feature || !_process) return;
+  if (!feature) return;
+  // While the subscription lasts, its root is there to be told apart; before, it is kept for then.
+  if (!_process) return _unfollowed.Append(feature);
   ZEMSpecObject& root = RootOf(*feature);
   if (&root == _root) return;
   // A process that has gone leaves its entry, which a new one at the same place takes over.

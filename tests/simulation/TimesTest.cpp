@@ -354,6 +354,24 @@ TEST_F(Times, AnExecutionFollowsWhatGoesBackToItsOwnProcessWithAFatherItNoLonger
   EXPECT_EQ(dynamic->GetCycleTimeValue(), 7);
 }
 
+TEST_F(Times, AnExecutionFollowsWhatTheProcessThatOwnsAnActivityItShowsPutsBelowIt) {
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node owner = newProcess(), elsewhere = newProcess();
+  // H is shown here and owned by the other process, in whose container it does not lie.
+  const auto h = Add("H", 1, elsewhere);
+  Execute();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(h));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(owner)->AddChild(h));
+  ASSERT_EQ(h->GetActivityRoot(), owner);
+  const auto k = Add("K", 6, owner);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(h)->AddChild(k));
+  const ObjectList mirrors = Take(GetDynamicActivities(k.get(), u"run"));
+  ASSERT_EQ(mirrors.Size(), 1);
+  EXPECT_EQ(ZEMIQPFDynamicActivity_var(mirrors[1])->GetCycleTimeValue(), 6);
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
