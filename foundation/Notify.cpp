@@ -71,17 +71,28 @@ void Departures::Announce() const {
     }
     toTell.emplace(owned.activity.get(), std::move(roots));
   }
+  // Whether the activity is owned in the process, or shown under one that is.
+  const auto isShownIn = [](ZEMSpecObject& activity, const ZEMSpecObject* root) {
+    return &RootOf(activity) == root ||
+           std::ranges::any_of(ShowingFathers(activity), [&](const ZEMBaseUnknown_var& father) {
+             return &RootOf(FeatureOf(father)) == root;
+           });
+  };
+  const ZEMSpecObject* moved = _owned.front().activity.get();
   for (const Owned& owned : _owned) {
     const auto told = toTell.find(owned.activity.get());
     if (told == toTell.end()) continue;
     const ObjectList fathers = ShowingFathers(*owned.activity);
     for (const ZEMSpecObject_var& root : told->second) {
+      // What belonged to the moved activity alone, which was no process of its own or has now
+      // joined another, goes along with it.
+      if (root == moved && owned.activity != moved) continue;
       // Told of a father that it still shows, the process follows it to what lies below.
       const bool goesWithAFather = std::ranges::any_of(fathers, [&](const ZEMBaseUnknown_var& f) {
         const auto father = toTell.find(As<ZEMSpecObject>(f));
         return father != toTell.end() &&
                std::ranges::find(father->second, root) != father->second.end() &&
-               IsOrLiesBelow(FeatureOf(f), *root);
+               isShownIn(FeatureOf(f), root.get());
       });
       if (!goesWithAFather) {
         DispatchOn(root, ZEMQPFActivityNotification(QPFActivityInserted, owned.activity));
