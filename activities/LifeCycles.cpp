@@ -155,7 +155,6 @@ class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
     // Shown under one father again, the activity counts for it. Its process may not have heard of
     // the entry, which was in another. One that has lost its process too, which was going, is
     // told to that of its father.
-    const bool hadProcess = shown->Father();
     const Departures departures(*shown);
     const bool hasMoved = StayInAShowingProcess(*shown);
     ZEMSpecObject* father = OnlyShowingFather(*shown);
@@ -163,9 +162,9 @@ class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
       DispatchOnRootOf(shown->Father() ? shown.get() : father,
                        ZEMQPFActivityNotification(QPFActivityInserted, shown));
     }
-    // The processes that it and what it takes along leave are told too, as on an insertion: these
-    // may still be shown there.
-    if (hasMoved && hadProcess) departures.Announce();
+    // The processes that it and what it takes along leave, and the others that show them, are told
+    // too, as on an insertion: these may still be shown there.
+    if (hasMoved) departures.Announce();
   }
 };
 
