@@ -64,7 +64,19 @@ struct Held {
 };
 
 /// Where an argument comes from when it is a proper one.
-enum class Kind { None, Node, Activity, Sibling, Successor, Root, Flow, Product, Execution };
+enum class Kind {
+  None,
+  Node,
+  Activity,
+  Sibling,
+  Successor,
+  Root,
+  Flow,
+  Product,
+  Execution,
+  Foreign,
+  Stray
+};
 
 struct Edit {
   const char* name;
@@ -173,10 +185,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   }
 
   void CheckTimes() {
-    if (!HasComparableTimes()) return;
-    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      if (const auto live = LiveExecution(root)) ExpectFreshTimes(root, live);
-    }
+    if (HasComparableTimes()) ExpectFreshTimes(Document(), kLive, _hasRemovedLive[_current]);
   }
 
   ObjectList Candidates(Kind kind, const Held& first) {
@@ -203,6 +212,10 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
       }
       case Kind::Execution:
         return {LiveExecution(AnyOf(Candidates(Kind::Root, first)))};
+      case Kind::Foreign:
+        return OfOtherProcesses(first);
+      case Kind::Stray:
+        return StrayFrom(first);
     }
     return {};
   }
@@ -232,18 +245,23 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   }
 
   void Reopen() {
+    // The executions taken up after the load make again what a removed one held.
+    _hasRemovedLive[_current] = false;
     ZEMDocumentServices::Remove(*Document());
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
     ExpectAsItsFile(Document());
   }
 
-  /// Those of the live executions, by the root of their process.
-  std::map<std::string, std::string> LiveTimes() {
+  /// Those of the live executions, by the root of their process, but of the activities named.
+  std::map<std::string, std::string> LiveTimes(const std::map<std::string, std::string>& omitted) {
     std::map<std::string, std::string> times;
     if (!HasComparableTimes()) return times;
+    if (HasLoopOfTimes(ExecutionsIn(Document(), kLive))) return times;
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      const auto live = LiveExecution(root);
-      if (live && !HasLoopOfTimes(live)) times[NameOf(root)] = TimesIn(live, root);
+      if (LiveExecution(root)) {
+        times[NameOf(root)] = TimesIn(
+            kLive, root, [&](ObjectRef activity) { return !omitted.contains(NameOf(activity)); });
+      }
     }
     return times;
   }
@@ -270,11 +288,13 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 
   void SaveAndReopen() {
     const std::string before = Describe(Document());
-    const std::map<std::string, std::string> times = LiveTimes(), withoutMirrors = WithoutMirrors();
+    // What lacks a mirror that the load makes is compared apart.
+    const std::map<std::string, std::string> withoutMirrors = WithoutMirrors(),
+                                             times = LiveTimes(withoutMirrors);
     Save();
     Reopen();
     EXPECT_EQ(Describe(Document()), before);
-    std::map<std::string, std::string> timesNow = LiveTimes();
+    std::map<std::string, std::string> timesNow = LiveTimes(withoutMirrors);
     // Taken up after the load, an execution makes the mirrors that it lacks, and in another
     // process the execution that holds them: one made so is checked against a fresh one.
     const std::map<std::string, std::string> stillWithout = WithoutMirrors();
@@ -533,6 +553,34 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     }
   }
 
+  // Processes of one document that show each other's activities: the live executions keep the
+  // mirrors of those in the executions of their own processes, and in step with the edits of all.
+
+  /// The activities of the document that belong to another process than the first argument.
+  ObjectList OfOtherProcesses(const Held& first) {
+    const auto* own = first.node ? As<ZEMSpecObject>(first.node->GetActivityRoot()) : nullptr;
+    ObjectList others;
+    for (const ZEMIQPFAbstractActivity_var node : Members<ZEMIQPFAbstractActivity>(Document())) {
+      if (As<ZEMSpecObject>(node->GetActivityRoot()) != own) others.Append(node);
+    }
+    return others;
+  }
+
+  /// The activities of the first argument's container that another process has taken in.
+  ObjectList StrayFrom(const Held& first) {
+    ObjectList strays;
+    for (const ZEMIQPFAbstractActivity_var node : OfOtherProcesses(first)) {
+      if (ContainerOf(node) == ContainerOf(first.node)) strays.Append(node);
+    }
+    return strays;
+  }
+
+  /// A new process, with a child to show elsewhere.
+  void CreateProcessBeside() {
+    const ZEMIQPFChildManagement_var root = Plan()->CreateProcess("");
+    if (root) root->CreateChild(kPhysical);
+  }
+
   /// The first is the one that prunes.
   std::vector<Edit> Edits() {
     using enum Kind;
@@ -603,6 +651,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
           EDIT("Execute", 4, Root, None,
                a.executions->CreateExecution(kLive, Out(b.execution), true, nullptr)),
           EDIT("RemoveExecution", 1, Root, Execution,
+               _hasRemovedLive[_current] = _hasRemovedLive[_current] || b.execution;
                a.executions->RemoveExecution(b.execution.get())),
           EDIT("Step", 5, Execution, None, MoveFront(a.execution)),
 
@@ -617,6 +666,10 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
           EDIT("SetText", 2, Node, None, SetText(a)),
           // An export takes as long as many edits.
           EDIT("ExportExchangeFile", 1, None, None, if (OneIn(4)) ExportExchangeFile()),
+          EDIT("CreateProcessBeside", 1, None, None, CreateProcessBeside()),
+          EDIT("ShowForeign", 4, Activity, Foreign, a.tree->AddChild(b.object)),
+          EDIT("TakeInForeign", 2, Root, Foreign, a.tree->AddChild(b.object)),
+          EDIT("TakeBack", 2, Root, Stray, a.tree->AddChild(b.object)),
 
           EDIT("Save", 1, None, None, Save()),
           EDIT("SaveAndReopen", 2, None, None, SaveAndReopen()),
@@ -632,6 +685,8 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   std::size_t _current = 0;
   std::array<Held, 32> _earlier;
   std::map<std::string, bool> _showsOtherChildren;
+  /// Whether a live execution of the document has been removed since it was opened.
+  std::array<bool, 2> _hasRemovedLive{};
   const std::vector<Edit> _edits = Edits();
 };
 
