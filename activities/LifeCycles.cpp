@@ -155,18 +155,16 @@ class ZEMELifeCycleObject_FilteredChild : public ZEMSpecLifeCycleObjectExt {
     // Shown under one father again, the activity counts for it. Its process may not have heard of
     // the entry, which was in another. One that has lost its process too, which was going, is
     // told to that of its father.
-    const ZEMSpecObject_var formerRoot = shown->Father() ? &RootOf(*shown) : nullptr;
+    const Departures departures(*shown);
     const bool hasMoved = StayInAShowingProcess(*shown);
     ZEMSpecObject* father = OnlyShowingFather(*shown);
     if (hasMoved || father) {
       DispatchOnRootOf(shown->Father() ? shown.get() : father,
                        ZEMQPFActivityNotification(QPFActivityInserted, shown));
     }
-    // The process that it leaves is told too, as on an insertion: what it takes along may still be
-    // shown there.
-    if (hasMoved && formerRoot && formerRoot != &RootOf(*shown)) {
-      DispatchOn(formerRoot, ZEMQPFActivityNotification(QPFActivityInserted, shown));
-    }
+    // The processes that it and what it takes along leave, and the others that show them, are told
+    // too, as on an insertion: these may still be shown there.
+    if (hasMoved) departures.Announce();
   }
 };
 

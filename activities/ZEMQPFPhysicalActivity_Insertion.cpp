@@ -1,6 +1,7 @@
 // The one way by which every child comes under a physical activity.
 
 #include <algorithm>
+#include <optional>
 
 #include "activities/ActivityAttributes.h"
 #include "activities/ZEMQPFActivityUserExits.h"
@@ -168,15 +169,16 @@ HRESULT ZEMQPFPhysicalActivity::InsertChild(const ZEMBaseUnknown_var& object,
   ZEMUnicodeString type = activity->GetType();
   if (!Authorizes(feature, *activity, type)) return E_FAIL;
 
-  // The process that the child leaves is told too: it shows the child under another father now.
-  ZEMSpecObject_var formerRoot;
+  // The processes that the child and what is shown below it leave are told too: they show them
+  // under other fathers now.
+  std::optional<Departures> departures;
   if (activity->GetFatherActivity() != this && !ShowingFathers(*child).Contains(this)) {
     auto* factory = As<ZEMIQPFProcessFactory>(feature.Container());
     const bool canBeOwned = Answers<ZEMIPcsAbstractActivity>(child) &&
                             child->GetDocument() == feature.GetDocument() &&
                             !IsOrLiesBelow(feature, *child);
     if (!factory || !canBeOwned) return E_FAIL;
-    formerRoot = &RootOf(*child);
+    departures.emplace(*child);
     oEntry = AggregateChild(*factory, *child);
     // Without a father, the child may have been a type of its own.
     type = activity->GetType();
@@ -186,9 +188,7 @@ HRESULT ZEMQPFPhysicalActivity::InsertChild(const ZEMBaseUnknown_var& object,
   WireBoundaryNode(*child, type);
   Notify(QPFActivityModified, this);
   Notify(QPFActivityInserted, child);
-  if (formerRoot && formerRoot != &RootOf(*child)) {
-    DispatchOn(formerRoot, ZEMQPFActivityNotification(QPFActivityInserted, child));
-  }
+  if (departures) departures->Announce();
   if (GetNumberOfChildren({}) != 0) NotifyInsertedTree(*child);
   return S_OK;
 }

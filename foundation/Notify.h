@@ -5,8 +5,11 @@
 
 #pragma once
 
+#include <vector>
+
 #include "foundation/ZEMQPFActivityNotification.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
+#include "platform/features/ZEMSpecObject.h"
 
 namespace zenthra {
 
@@ -29,5 +32,22 @@ void DispatchOnRootOf(ObjectRef activity, ZEMQPFActivityNotification&& notificat
 void Notify(QPFModifyKind kind, ObjectRef activity, ObjectRef son = {});
 void NotifyExtended(QPFModifyKind kind, QPFModifyKind extendedKind, ObjectRef activity,
                     ObjectRef son = {}, ObjectRef relation = {});
+
+/// The processes that own an activity and what is shown below it, taken before it moves. Once it
+/// has moved, the process that one of them has left, and each other that shows it but the one that
+/// it has joined, hear of it as of an insertion: it may belong to another process now. What leaves
+/// with a father is not told apart to a process that hears of the father and still shows it: the
+/// listeners follow the father's tree.
+class Departures {
+ public:
+  explicit Departures(ZEMSpecObject& activity);
+  void Announce() const;
+
+ private:
+  struct Owned {
+    ZEMSpecObject_var activity, root;
+  };
+  std::vector<Owned> _owned;
+};
 
 }  // namespace zenthra

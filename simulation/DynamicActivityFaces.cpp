@@ -7,10 +7,12 @@
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/ScopeExit.h"
 #include "simulation/DynamicActivities.h"
+#include "simulation/ZEMQPFSimulationContExt.h"
 
 namespace zenthra {
 
-/// Announces the removal while the dynamic activity can still be read.
+/// Announces the removal while the dynamic activity can still be read. Those whose times it took
+/// part in compute them again without it, as they would if its activity had gone.
 class ZEMQPFDynamicActivitySOExt : public ZEMSpecObjectExt {
   ZEM_COMPONENT(ZEMQPFDynamicActivitySOExt);
 
@@ -18,11 +20,14 @@ class ZEMQPFDynamicActivitySOExt : public ZEMSpecObjectExt {
   void remove(int closing) override {
     if (_isAnnouncing) return;
     const ZEMBaseUnknown_var keptAlive = this;
-    if (closing == 0) {
+    if (closing != 0) return ZEMSpecObjectExt::remove(closing);
+    {
       const ScopedValue announcing(_isAnnouncing, true);
       NotifyAboutDynamic(QPFActivityDeleted, this);
     }
+    const ObjectList readers = ZEMQPFSimulationContExt::ReadersOf(this);
     ZEMSpecObjectExt::remove(closing);
+    ZEMQPFSimulationContExt::Rewire(readers);
   }
 
  private:

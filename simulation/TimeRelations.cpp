@@ -106,6 +106,19 @@ void TimeRelations::WirePredecessors(const ObjectList& predecessors) const {
   SetInputs(GetRelation(kBeginRel), inputs);
 }
 
+void TimeRelations::AddPredecessor(ObjectRef predecessor) const {
+  const ZEMIKvoRelation_var relation = GetRelation(kBeginRel);
+  auto* dynamic = As<ZEMIQPFDynamicActivity>(predecessor);
+  if (!relation || !dynamic) return;
+  ObjectList inputs = relation->InParameters();
+  if (inputs.empty()) inputs.Append(SpecifiedBeginning());
+  inputs.Append(dynamic->GetEnd());
+  inputs.RemoveDuplicates();
+  SetInputs(relation, inputs);
+}
+
+void TimeRelations::ClearPredecessors() const { SetInputs(GetRelation(kBeginRel), {}); }
+
 ZEMSpecObject* TimeRelations::WiredFather() const {
   if (!_activity) return nullptr;
   const ZEMIKvoParm_var& parameter = End();

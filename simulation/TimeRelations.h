@@ -43,6 +43,11 @@ class TimeRelations {
   void Wire() const;
   /// Makes BeginRel follow these dynamic activities.
   void WirePredecessors(const ObjectList& predecessors) const;
+  /// Makes BeginRel follow one more, beside those that it follows.
+  void AddPredecessor(ObjectRef predecessor) const;
+  /// Leaves BeginRel its output alone: with no predecessor left, not even the specified beginning
+  /// stays, which comes back with the next predecessor.
+  void ClearPredecessors() const;
 
   /// The relation that the attribute holds.
   ZEMIKvoRelation_var GetRelation(Attribute relation) const;

@@ -66,6 +66,7 @@ class ZEMEExecutionMgt : public ZEMIQPFExecutionMgt {
         As<ZEMIQPFActivityModificationEvents>(StaticActivityOf(RootDynamicIn(container.get())));
     if (process) process->GetDispatcher()->RemoveSubscriberCallbacks(container);
     simulation->Unsubscribe();
+    const ZEMQPFSimulationContExt::RemovingMirrors removing;
     for (const auto& member : container->ListMembers(ZEMSpecObject::MetaObject())) {
       RemoveObject(member);
     }

@@ -105,6 +105,8 @@ ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activit
   for (const ZEMBaseUnknown_var& activity : activities) {
     auto* known = As<ZEMIQPFAbstractActivity>(activity);
     const ZEMIContainer_var home = known ? HomeOf(known) : nullptr;
+    // One that has no home here is still shown: what its owner's process gives it is followed.
+    if (known && !home) FollowOwnerOf(activity);
     if (known && FirstDynamicIn(home.get(), activity)) continue;
     ZEMBaseUnknown_var dynamic;
     const HRESULT result = known ? InstantiateIn(home, known, Out(dynamic)) : E_FAIL;

@@ -12,6 +12,7 @@
 #include "foundation/interfaces/ZEMIQPFInternalProcessCont.h"
 #include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/process_interfaces/ZEMIQPFControlFlow.h"
+#include "platform/runtime/ScopeExit.h"
 #include "simulation/DynamicActivities.h"
 
 namespace zenthra {
@@ -73,6 +74,22 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   static HRESULT GetRelation(ObjectRef dynamic, const ZEMUnicodeString& name,
                              ZEMIKvoRelation_var& oRelation);
 
+  /// The dynamic activities whose relations read the times of one that is about to go. None while
+  /// the execution removes dynamic activities itself, as part of a change that it follows or with
+  /// the whole of it: it rewires what stays.
+  static ObjectList ReadersOf(ObjectRef dynamic);
+  /// Wires and switches them again once it has gone, so that none of them reads it any more: each
+  /// computes its times as though it had never been.
+  static void Rewire(const ObjectList& readers);
+  /// While one lasts, the execution removes dynamic activities itself.
+  class RemovingMirrors {
+   public:
+    RemovingMirrors() : _scope(_isRemovingMirrors, true) {}
+
+   private:
+    ScopedValue<bool> _scope;
+  };
+
   /// Catches up with the process and follows it from then on. It may be repeated. E_FAIL without a
   /// root dynamic activity.
   HRESULT Subscribe();
@@ -118,6 +135,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// A change announced to another process, of which only what touches the mirrors counts.
   void OnOwnerChange(const ZEMCallbackCall& call);
   bool IsMirrored(const ZEMQPFActivityNotification& notification) const;
+  /// Whether the activity is shown below the root of the process, which this execution mirrors.
+  bool IsShownHere(const ZEMSpecObject& activity) const;
   void OnChange(const ZEMQPFActivityNotification& notification);
   void OnInserted(ObjectRef inserted);
   void OnActivityLeaving(ObjectRef father, ObjectRef activity);
@@ -134,9 +153,12 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   Weak<ZEMIQPFActivityModificationEvents> _process;
   const ZEMSpecObject* _root = nullptr;
   ZEMCallback _callbackId = 0;
-  /// Those to the other processes that own activities mirrored here, by their roots.
+  /// Those to the other processes that own activities mirrored or shown here, by their roots.
   std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
+  /// The activities whose owners are to be followed once the subscription is made.
+  ObjectList _unfollowed;
   bool _isSubscribing = false;
+  static inline bool _isRemovingMirrors = false;
   struct Wired {
     std::uint64_t heard = 0;
     bool isComplete = false;

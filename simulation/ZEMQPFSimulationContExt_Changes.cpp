@@ -101,6 +101,31 @@ void ComputeAllTimes(const ZEMIContainer& execution) {
 
 }  // namespace
 
+ObjectList ZEMQPFSimulationContExt::ReadersOf(ObjectRef dynamic) {
+  ObjectList readers;
+  auto* feature = As<ZEMSpecObject>(dynamic);
+  if (_isRemovingMirrors || !feature) return readers;
+  // Its times are read through the relations of the others, which are components of theirs.
+  IdentitySet seen;
+  feature->ForEachIncoming([&](const Edge& edge) {
+    ZEMSpecObject* holder = edge.source->Father();
+    if (holder && holder != feature && Answers<ZEMIQPFDynamicActivity>(holder) &&
+        seen.Insert(holder)) {
+      readers.Append(holder);
+    }
+  });
+  return readers;
+}
+
+void ZEMQPFSimulationContExt::Rewire(const ObjectList& readers) {
+  if (readers.empty()) return;
+  Propagation::Hold([&] {
+    for (const ZEMBaseUnknown_var& reader : readers) {
+      if (IsAlive(reader)) FollowFather(reader);
+    }
+  });
+}
+
 HRESULT ZEMQPFSimulationContExt::Subscribe() {
   // A listener that is told of the catching up may well look the execution up again.
   if (_process || _isSubscribing) return S_OK;
@@ -115,6 +140,7 @@ HRESULT ZEMQPFSimulationContExt::Subscribe() {
   _process = Weak<ZEMIQPFActivityModificationEvents>(root);
   _root = As<ZEMSpecObject>(root);
   for (const ZEMBaseUnknown_var& dynamic : dynamics) FollowOwnerOf(StaticActivityOf(dynamic));
+  for (const ZEMBaseUnknown_var& activity : std::exchange(_unfollowed, {})) FollowOwnerOf(activity);
   return S_OK;
 }
 
@@ -135,8 +161,9 @@ HRESULT ZEMQPFSimulationContExt::Unsubscribe() {
 
 void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
   auto* feature = As<ZEMSpecObject>(activity);
-  // While the subscription lasts, its root is there to be told apart.
-  if (!feature || !_process) return;
+  if (!feature) return;
+  // While the subscription lasts, its root is there to be told apart; before, it is kept for then.
+  if (!_process) return _unfollowed.Append(feature);
   ZEMSpecObject& root = RootOf(*feature);
   if (&root == _root) return;
   // A process that has gone leaves its entry, which a new one at the same place takes over.
@@ -163,8 +190,11 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
   const std::uint64_t before = StructureStamp();
   InstantiateMissing(DescendantsOf(root));
   const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
-  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
-    if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
+  {
+    const RemovingMirrors removing;
+    for (const ZEMBaseUnknown_var& dynamic : dynamics) {
+      if (!StaticActivityOf(dynamic)) RemoveObject(dynamic);
+    }
   }
   if (isUntouched && StructureStamp() == before) {
     Announce(dynamics);
@@ -186,7 +216,9 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
   if (notification->GetNotificationKind() == QPFActivityInserted && !IsMirrored(*notification)) {
     const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
     auto* feature = As<ZEMSpecObject>(inserted);
-    if (!feature || &RootOf(*feature) != _root) return FollowOwnersBelow(inserted);
+    if (!feature || (&RootOf(*feature) != _root && !IsShownHere(*feature))) {
+      return FollowOwnersBelow(inserted);
+    }
   }
   OnChange(*notification);
 }
@@ -196,8 +228,16 @@ void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
   if (!notification || !_process || !IsFollowed(notification->GetNotificationKind())) return;
   if (IsMirrored(*notification)) return OnChange(*notification);
   if (notification->GetNotificationKind() == QPFActivityInserted) {
-    FollowOwnersBelow(Shown(notification->GetFather()));
+    const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
+    auto* feature = As<ZEMSpecObject>(inserted);
+    if (feature && IsShownHere(*feature)) return OnChange(*notification);
+    FollowOwnersBelow(inserted);
   }
+}
+
+bool ZEMQPFSimulationContExt::IsShownHere(const ZEMSpecObject& activity) const {
+  // The fathers that show it may have no mirrors of their own, when another process took them in.
+  return _root && IsOrLiesBelow(activity, *_root);
 }
 
 void ZEMQPFSimulationContExt::FollowOwnersBelow(ObjectRef activity) {
@@ -218,7 +258,10 @@ void ZEMQPFSimulationContExt::OnChange(const ZEMQPFActivityNotification& notific
     case QPFLabelModified:
       return NotifyAboutDynamic(QPFLabelModified, FirstDynamicIn(Container(), father));
     case QPFActivityDeleted:
-      if (auto* root = FirstDynamicIn(Container(), father); IsARootDA(root)) RemoveObject(root);
+      if (auto* root = FirstDynamicIn(Container(), father); IsARootDA(root)) {
+        const RemovingMirrors removing;
+        RemoveObject(root);
+      }
       return;
     case QPFActivityInserted:
       return OnInserted(Shown(father));
@@ -301,21 +344,37 @@ void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef acti
       if (!leaving.Contains(child)) leaving.Append(child);
     }
   }
-  for (const ZEMBaseUnknown_var& dynamic : leaving) RemoveObject(dynamic);
+  {
+    const RemovingMirrors removing;
+    for (const ZEMBaseUnknown_var& dynamic : leaving) RemoveObject(dynamic);
+  }
   UpdateCycleTimeRelations(dynamicFather);
   NotifyAboutDynamic(QPFChildDeleted, dynamicFather);
 }
 
 void ZEMQPFSimulationContExt::OnFlowCreated(ZEMIQPFControlFlow& flow) {
-  const ZEMIQPFAbstractActivity_var target = ActivityAt(flow.GetControlInput());
-  BeginAfter(FirstDynamicIn(Container(), target), Neighbours(target, CFBackward));
+  // Of activities mirrored more than once, only the first of each is linked.
+  ZEMSpecObject* source = FirstDynamicIn(Container(), ActivityAt(flow.GetControlOutput()));
+  ZEMSpecObject* target = FirstDynamicIn(Container(), ActivityAt(flow.GetControlInput()));
+  if (!source || !target) return;
+  TimeRelations(target).AddPredecessor(source);
+  UpdateBeginRelations(target);
 }
 
 void ZEMQPFSimulationContExt::OnFlowsLeaving(ObjectRef target, const ObjectList& outputs) {
   // The flows are still there. Another between the same two activities keeps its occurrence.
   ObjectList predecessors = Neighbours(target, CFBackward);
   for (const ZEMBaseUnknown_var& output : outputs) predecessors.RemoveValue(ActivityAt(output));
-  for (const auto& dynamic : DynamicsIn(Container(), target)) BeginAfter(dynamic, predecessors);
+  const ObjectList remaining = DynamicsOfAll(Container(), predecessors);
+  for (const auto& dynamic : DynamicsIn(Container(), target)) {
+    const TimeRelations relations(dynamic);
+    if (remaining.empty()) {
+      relations.ClearPredecessors();
+    } else {
+      relations.WirePredecessors(remaining);
+    }
+    UpdateBeginRelations(dynamic);
+  }
   // A change goes round a loop only once, so times on it may have been left behind.
   if (!IsExpired() && LiesOnLoop(target)) ComputeAllTimes(*Container());
 }

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <string>
 #include <utility>
 
 #include "platform/exchange/ZEMIVexlStream.h"
@@ -11,6 +12,59 @@ namespace zenthra {
 namespace {
 
 constexpr int kFormatVersion = 1;
+
+/// A reader gives back what an element holds, even a carriage return or blanks alone, and what an
+/// attribute holds, even a line break or a tab, only when they are written as references.
+std::string Escaped(std::string_view text, bool isAttribute) {
+  const bool isBlank = text.find_first_not_of(" \t\n\r") == std::string_view::npos;
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += isAttribute ? "&quot;" : "\"";
+        break;
+      case '\r':
+        escaped += "&#13;";
+        break;
+      case '\n':
+      case '\t':
+      case ' ':
+        if (isAttribute || isBlank) {
+          escaped += "&#" + std::to_string(static_cast<int>(c)) + ';';
+          break;
+        }
+        [[fallthrough]];
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+/// Replaces every value by its escaped form, in document order.
+void EscapeAll(pugi::xml_node top) {
+  for (pugi::xml_node node = top; node;) {
+    for (pugi::xml_attribute attribute : node.attributes()) {
+      attribute.set_value(Escaped(attribute.value(), true).c_str());
+    }
+    if (node.type() == pugi::node_pcdata) node.set_value(Escaped(node.value(), false).c_str());
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node && !node.next_sibling() && node != top) node = node.parent();
+    node = node == top ? pugi::xml_node() : node.next_sibling();
+  }
+}
 
 }  // namespace
 
@@ -77,8 +131,11 @@ void ZEMIVexlExportManager::FinishStreams() {
 }
 
 std::string ZEMIVexlExportManager::GetContent() const {
+  pugi::xml_document escaped;
+  escaped.reset(*_document);
+  EscapeAll(escaped.document_element());
   std::ostringstream content;
-  _document->save(content, "  ", pugi::format_default, pugi::encoding_utf8);
+  escaped.save(content, "  ", pugi::format_default | pugi::format_no_escapes, pugi::encoding_utf8);
   return std::move(content).str();
 }
 

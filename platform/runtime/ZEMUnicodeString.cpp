@@ -10,6 +10,8 @@ namespace zenthra {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
+/// What TakeUtf8 gives for bytes that are no character.
+constexpr char32_t kNoCharacter = 0x110000;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCharacter = 0x10FFFF;
 constexpr char32_t kHighSurrogates = 0xD800;
@@ -28,22 +30,22 @@ void AppendUtf8(std::string& text, char32_t c) {
   for (int i = trailing - 1; i >= 0; --i) text += static_cast<char>(0x80 | (c >> 6 * i & 0x3F));
 }
 
-/// Takes one character off the front of a text that is not empty.
+/// Takes one character, or the bytes that are none, off the front of a text that is not empty.
 char32_t TakeUtf8(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
   if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return kReplacementCharacter;
+  if (lead < 0xC2 || lead > 0xF4) return kNoCharacter;
 
   const int trailing = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
   char32_t c = lead & 0x3FU >> trailing;
   for (int i = 0; i < trailing; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacementCharacter;
+    if (text.empty() || (text.front() & 0xC0) != 0x80) return kNoCharacter;
     c = c << 6 | (text.front() & 0x3F);
     text.remove_prefix(1);
   }
   constexpr char32_t kLeast[] = {0, 0x80, 0x800, kFirstSupplementary};
-  return c < kLeast[trailing] || c > kLastCharacter ? kReplacementCharacter : c;
+  return c < kLeast[trailing] || c > kLastCharacter ? kNoCharacter : c;
 }
 
 std::string Narrow(std::u16string_view wide) {
@@ -61,13 +63,24 @@ std::string Narrow(std::u16string_view wide) {
 
 }  // namespace
 
+// A BSTR is preceded by its length.
+
 BSTR SysAllocString(std::u16string_view text) {
-  BSTR copy = new char16_t[text.size() + 1];
+  if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too long");
+  static_assert(alignof(std::uint32_t) >= alignof(char16_t));
+  void* block = ::operator new(sizeof(std::uint32_t) + (text.size() + 1) * sizeof(char16_t));
+  auto* copy = reinterpret_cast<BSTR>(::new (block) std::uint32_t(text.size()) + 1);
   *std::ranges::copy(text, copy).out = 0;
   return copy;
 }
 
-void SysFreeString(BSTR text) { delete[] text; }
+void SysFreeString(BSTR text) {
+  if (text) ::operator delete(reinterpret_cast<std::uint32_t*>(text) - 1);
+}
+
+std::uint32_t SysStringLen(const char16_t* text) {
+  return text ? reinterpret_cast<const std::uint32_t*>(text)[-1] : 0;
+}
 
 ZEMUnicodeString::ZEMUnicodeString(std::string_view text) : _shared(Allocate(text, {})) {}
 
@@ -90,7 +103,9 @@ std::u16string ZEMUnicodeString::ToWide() const {
   std::u16string wide;
   for (std::string_view rest = view(); !rest.empty();) {
     const char32_t c = TakeUtf8(rest);
-    if (c < kFirstSupplementary) {
+    if (c == kNoCharacter) {
+      wide += static_cast<char16_t>(kReplacementCharacter);
+    } else if (c < kFirstSupplementary) {
       wide += static_cast<char16_t>(c);
     } else {
       wide += static_cast<char16_t>(kHighSurrogates + ((c - kFirstSupplementary) >> 10));
@@ -98,6 +113,13 @@ std::u16string ZEMUnicodeString::ToWide() const {
     }
   }
   return wide;
+}
+
+bool ZEMUnicodeString::IsUtf8() const {
+  for (std::string_view rest = view(); !rest.empty();) {
+    if (TakeUtf8(rest) == kNoCharacter) return false;
+  }
+  return true;
 }
 
 ZEMUnicodeString& ZEMUnicodeString::operator+=(std::string_view tail) {

@@ -16,12 +16,15 @@ namespace zenthra {
 
 using ZEMString = std::string;
 
-/// Wide text that is handed across an interface. Null stands for the empty text. One that is handed
-/// out belongs to the receiver, who frees it with SysFreeString.
+/// Wide text that is handed across an interface, made by SysAllocString. Null stands for the empty
+/// text. It knows its length, and so may hold zeros; it ends with one besides. One that is handed
+/// out belongs to the receiver, who frees it with SysFreeString and never with delete.
 using BSTR = char16_t*;
 
 ZEM_EXPORT BSTR SysAllocString(std::u16string_view text);
 ZEM_EXPORT void SysFreeString(BSTR text);
+/// The number of units, zeros within included.
+ZEM_EXPORT std::uint32_t SysStringLen(const char16_t* text);
 
 /// Unicode text, one pointer wide; copies share their characters. It is held as UTF-8, and searched
 /// and cut through view().
@@ -33,8 +36,12 @@ class ZEM_EXPORT ZEMUnicodeString {
   /// Null gives the empty text.
   ZEMUnicodeString(const char* text) : ZEMUnicodeString(std::string_view(text ? text : "")) {}
   explicit ZEMUnicodeString(std::u16string_view text);
+  /// Up to the first zero.
   explicit ZEMUnicodeString(const char16_t* text)
       : ZEMUnicodeString(std::u16string_view(text ? text : u"")) {}
+  /// The whole of a BSTR.
+  explicit ZEMUnicodeString(BSTR text)
+      : ZEMUnicodeString(std::u16string_view(text ? text : u"", SysStringLen(text))) {}
 
   ZEMUnicodeString(const ZEMUnicodeString& other) : _shared(other._shared) {
     if (_shared) ++_shared->references;
@@ -59,8 +66,11 @@ class ZEM_EXPORT ZEMUnicodeString {
 
   /// Bytes that are not UTF-8 become U+FFFD.
   std::u16string ToWide() const;
+  /// Whether ToWide keeps every byte. A surrogate that is not half of a pair counts as a
+  /// character, since wide text holds one.
+  bool IsUtf8() const;
   void ConvertToBSTR(BSTR* oText) const { *oText = SysAllocString(ToWide()); }
-  void BuildFromBSTR(const char16_t* text) { *this = ZEMUnicodeString(text); }
+  void BuildFromBSTR(BSTR text) { *this = ZEMUnicodeString(text); }
 
   /// Each call copies the text: gather many pieces in a std::string.
   ZEMUnicodeString& operator+=(std::string_view tail);

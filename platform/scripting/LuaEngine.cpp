@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <lua.hpp>
+#include <string>
 #include <utility>
 
 #include "platform/runtime/ZEMError.h"
@@ -153,7 +154,12 @@ void Guarded(lua_State* lua, const char* member, Action action) {
   } catch (...) {
     fatal = std::current_exception();
   }
-  luaL_error(lua, "%s: %s", member, failure.c_str());
+  // As luaL_error does, but with the whole of a text that holds a zero.
+  const std::string message = member + (": " + failure);
+  luaL_where(lua, 1);
+  lua_pushlstring(lua, message.data(), message.size());
+  lua_concat(lua, 2);
+  lua_error(lua);
 }
 
 std::optional<DISPID> FindMember(IDispatch& object, std::string_view name) {
@@ -309,6 +315,10 @@ int RunProtected(lua_State* lua) {
   for (const VARIANT& parameter : run.parameters) Push(lua, parameter);
   lua_call(lua, static_cast<int>(run.parameters.size()), 1);
   result = ToVariant(lua, lua_gettop(lua), run.entry.c_str(), "its result");
+  if (!result.IsUtf8()) {
+    return luaL_error(lua, "%s: '%s' gives a text that is not UTF-8", run.path.c_str(),
+                      run.entry.c_str());
+  }
   return 0;
 }
 
@@ -330,7 +340,10 @@ std::optional<std::string> RunLua(const ScriptRun& run, VARIANT& oResult) {
   lua_pushcfunction(lua, ErrorToText);
   lua_pushcfunction(lua, RunProtected);
   if (lua_pcall(lua, 0, 0, 1) != LUA_OK) {
-    failure = lua_type(lua, -1) == LUA_TSTRING ? lua_tostring(lua, -1) : "the script failed";
+    std::size_t size = 0;
+    const char* message =
+        lua_type(lua, -1) == LUA_TSTRING ? lua_tolstring(lua, -1, &size) : nullptr;
+    failure = message ? std::string(message, size) : "the script failed";
   }
   state.reset();
   if (interpreter.fatal) std::rethrow_exception(interpreter.fatal);

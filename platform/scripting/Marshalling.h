@@ -62,10 +62,8 @@ struct Slot<BSTR> {
   ~Slot() { SysFreeString(value); }
   bool Read(const VARIANT& argument) {
     const auto* text = argument.GetIf<ZEMUnicodeString>();
-    // A BSTR would end at the zero, and so name something else.
-    if (!text || text->view().find('\0') != std::string_view::npos) return false;
-    text->ConvertToBSTR(&value);
-    return true;
+    if (text) text->ConvertToBSTR(&value);
+    return text != nullptr;
   }
   VARIANT Result() const { return ZEMUnicodeString(value); }
   BSTR value = nullptr;

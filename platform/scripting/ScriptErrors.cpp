@@ -10,6 +10,7 @@ constexpr std::string_view kCatalog = "ZEMScripting";
 
 const ZEMMsgCatalog kMessages(
     kCatalog, {{"ScriptFailed", "/p1"},
+               {"NotUtf8", "Argument /p1 holds a text that is not UTF-8."},
                {"NoSuchElement", "There is no element \"/p1\"."},
                {"NoSuchFormat", "A document of type \"/p1\" cannot be exported as \"/p2\"."},
                {"CannotAddFile", "\"/p1\" cannot be read, or the product would contain itself."},

@@ -1,5 +1,6 @@
 #include "platform/scripting/Variant.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -26,6 +27,16 @@ ZEMUnicodeString VARIANT::ToText() const {
   if (!GetIf<double>()) return std::to_string(static_cast<std::int64_t>(*number));
   char digits[32];
   return std::string_view(digits, std::to_chars(digits, std::end(digits), *number).ptr);
+}
+
+bool VARIANT::IsUtf8() const {
+  if (const auto* text = GetIf<ZEMUnicodeString>()) return text->IsUtf8();
+  const auto* array = GetIf<SAFEARRAY>();
+  // Arrays do not nest.
+  return !array || std::ranges::all_of(array->elements, [](const VARIANT& element) {
+    const auto* text = element.GetIf<ZEMUnicodeString>();
+    return !text || text->IsUtf8();
+  });
 }
 
 }  // namespace zenthra

@@ -61,6 +61,8 @@ class ZEM_EXPORT VARIANT {
   std::optional<double> AsReal() const;
   /// A text as it is and a number in digits. Anything else gives the empty text.
   ZEMUnicodeString ToText() const;
+  /// Whether the text that it holds, or each text in the array, is UTF-8.
+  bool IsUtf8() const;
 
  private:
   std::variant<std::monostate, Unreadable, bool, std::int16_t, std::uint16_t, std::int32_t,

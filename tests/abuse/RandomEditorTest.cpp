@@ -11,12 +11,16 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <pugixml.hpp>
 #include <random>
+#include <set>
 
 #include "ccp/ZEMQPFReparentService.h"
 #include "flows/ZEMQPFLinkServices.h"
 #include "platform/clipboard/ZEMCCP_Actor.h"
 #include "platform/documents/DocumentFile.h"
+#include "platform/exchange/ZEMIExportTypeManager.h"
+#include "platform/exchange/ZEMIReporter.h"
 #include "platform/process_interfaces/ZEMIQPFActivityTypeFactory.h"
 #include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/products/ZEMPrdServices.h"
@@ -60,7 +64,19 @@ struct Held {
 };
 
 /// Where an argument comes from when it is a proper one.
-enum class Kind { None, Node, Activity, Sibling, Successor, Root, Flow, Product, Execution };
+enum class Kind {
+  None,
+  Node,
+  Activity,
+  Sibling,
+  Successor,
+  Root,
+  Flow,
+  Product,
+  Execution,
+  Foreign,
+  Stray
+};
 
 struct Edit {
   const char* name;
@@ -169,10 +185,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   }
 
   void CheckTimes() {
-    if (!HasComparableTimes()) return;
-    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      if (const auto live = LiveExecution(root)) ExpectFreshTimes(root, live);
-    }
+    if (HasComparableTimes()) ExpectFreshTimes(Document(), kLive, _hasRemovedLive[_current]);
   }
 
   ObjectList Candidates(Kind kind, const Held& first) {
@@ -199,6 +212,10 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
       }
       case Kind::Execution:
         return {LiveExecution(AnyOf(Candidates(Kind::Root, first)))};
+      case Kind::Foreign:
+        return OfOtherProcesses(first);
+      case Kind::Stray:
+        return StrayFrom(first);
     }
     return {};
   }
@@ -228,18 +245,23 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   }
 
   void Reopen() {
+    // The executions taken up after the load make again what a removed one held.
+    _hasRemovedLive[_current] = false;
     ZEMDocumentServices::Remove(*Document());
     ASSERT_EQ(ZEMDocumentServices::OpenDocument(Path(), Document()), S_OK);
     ExpectAsItsFile(Document());
   }
 
-  /// Those of the live executions, by the root of their process.
-  std::map<std::string, std::string> LiveTimes() {
+  /// Those of the live executions, by the root of their process, but of the activities named.
+  std::map<std::string, std::string> LiveTimes(const std::map<std::string, std::string>& omitted) {
     std::map<std::string, std::string> times;
     if (!HasComparableTimes()) return times;
+    if (HasLoopOfTimes(ExecutionsIn(Document(), kLive))) return times;
     for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
-      const auto live = LiveExecution(root);
-      if (live && !HasLoopOfTimes(live)) times[NameOf(root)] = TimesIn(live, root);
+      if (LiveExecution(root)) {
+        times[NameOf(root)] = TimesIn(
+            kLive, root, [&](ObjectRef activity) { return !omitted.contains(NameOf(activity)); });
+      }
     }
     return times;
   }
@@ -266,11 +288,13 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 
   void SaveAndReopen() {
     const std::string before = Describe(Document());
-    const std::map<std::string, std::string> times = LiveTimes(), withoutMirrors = WithoutMirrors();
+    // What lacks a mirror that the load makes is compared apart.
+    const std::map<std::string, std::string> withoutMirrors = WithoutMirrors(),
+                                             times = LiveTimes(withoutMirrors);
     Save();
     Reopen();
     EXPECT_EQ(Describe(Document()), before);
-    std::map<std::string, std::string> timesNow = LiveTimes();
+    std::map<std::string, std::string> timesNow = LiveTimes(withoutMirrors);
     // Taken up after the load, an execution makes the mirrors that it lacks, and in another
     // process the execution that holds them: one made so is checked against a fresh one.
     const std::map<std::string, std::string> stillWithout = WithoutMirrors();
@@ -509,6 +533,69 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     activity->AddResource(product, ZEMIQPFResourceManagement::Process_Uses_Resource, true);
   }
 
+  /// Texts that a file and an export must give back exactly, but for the zero that XML cannot hold.
+  std::string AnyText() {
+    return OneOf<std::string>({"Drill\r\nthen ream", "Bolt\rM8", " ", "\t both ends \n",
+                               std::string("before\0after", 12), "Fr\xC3\xA4sen <&>"});
+  }
+
+  void SetText(const Held& a) {
+    if (OneIn(2)) {
+      a.node->SetLabel(AnyText());
+    } else {
+      a.node->SetDescription(AnyText());
+    }
+  }
+
+  /// Every label that the exchange file holds is that of an activity of the document.
+  void ExportExchangeFile() {
+    const std::string path = _directory.Path("plan.vexl");
+    const HRESULT result = FindExportType("ZEMProcess", "vexl")->ExportData(Document().get(), path);
+    SessionReporter().Clear();
+    if (FAILED(result)) return;
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_file(path.c_str()));
+    std::multiset<std::string> labels;
+    for (const ZEMIQPFAbstractActivity_var node : Members<ZEMIQPFAbstractActivity>(Document())) {
+      std::string label = node->GetLabel().str();
+      std::erase(label, '\0');
+      labels.insert(label);
+    }
+    for (const pugi::xpath_node& found : file.select_nodes("//KRNFmiFunctionReference")) {
+      const std::string name = found.node().attribute("name").value();
+      EXPECT_EQ(found.node().child("PLM_ExternalID").text().get(), name);
+      EXPECT_TRUE(labels.contains(name)) << testing::PrintToString(name);
+    }
+  }
+
+  // Processes of one document that show each other's activities: the live executions keep the
+  // mirrors of those in the executions of their own processes, and in step with the edits of all.
+
+  /// The activities of the document that belong to another process than the first argument.
+  ObjectList OfOtherProcesses(const Held& first) {
+    const auto* own = first.node ? As<ZEMSpecObject>(first.node->GetActivityRoot()) : nullptr;
+    ObjectList others;
+    for (const ZEMIQPFAbstractActivity_var node : Members<ZEMIQPFAbstractActivity>(Document())) {
+      if (As<ZEMSpecObject>(node->GetActivityRoot()) != own) others.Append(node);
+    }
+    return others;
+  }
+
+  /// The activities of the first argument's container that another process has taken in.
+  ObjectList StrayFrom(const Held& first) {
+    ObjectList strays;
+    for (const ZEMIQPFAbstractActivity_var node : OfOtherProcesses(first)) {
+      if (ContainerOf(node) == ContainerOf(first.node)) strays.Append(node);
+    }
+    return strays;
+  }
+
+  /// A new process, with a child to show elsewhere.
+  void CreateProcessBeside() {
+    const ZEMIQPFChildManagement_var root = Plan()->CreateProcess("");
+    if (root) root->CreateChild(kPhysical);
+  }
+
   /// The first is the one that prunes.
   std::vector<Edit> Edits() {
     using enum Kind;
@@ -579,6 +666,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
           EDIT("Execute", 4, Root, None,
                a.executions->CreateExecution(kLive, Out(b.execution), true, nullptr)),
           EDIT("RemoveExecution", 1, Root, Execution,
+               _hasRemovedLive[_current] = _hasRemovedLive[_current] || b.execution;
                a.executions->RemoveExecution(b.execution.get())),
           EDIT("Step", 5, Execution, None, MoveFront(a.execution)),
 
@@ -590,6 +678,13 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
                a.activity->RemoveAttribute(OneOf({"Kind23", "Kind24", "Kind25", "Kind26"}))),
           EDIT("AddProductAsResource", 2, Activity, None, AddProductAsResource(a.resources)),
           EDIT("CloseOrOpenProducts", 1, None, None, CloseOrOpenProducts()),
+          EDIT("SetText", 2, Node, None, SetText(a)),
+          // An export takes as long as many edits.
+          EDIT("ExportExchangeFile", 1, None, None, if (OneIn(4)) ExportExchangeFile()),
+          EDIT("CreateProcessBeside", 1, None, None, CreateProcessBeside()),
+          EDIT("ShowForeign", 4, Activity, Foreign, a.tree->AddChild(b.object)),
+          EDIT("TakeInForeign", 2, Root, Foreign, a.tree->AddChild(b.object)),
+          EDIT("TakeBack", 2, Root, Stray, a.tree->AddChild(b.object)),
 
           EDIT("Save", 1, None, None, Save()),
           EDIT("SaveAndReopen", 2, None, None, SaveAndReopen()),
@@ -607,6 +702,8 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   std::map<std::string, bool> _showsOtherChildren;
   /// What the product documents held when each document was last saved here.
   std::map<std::string, std::string> _productsWhenSaved;
+  /// Whether a live execution of the document has been removed since it was opened.
+  std::array<bool, 2> _hasRemovedLive{};
   const std::vector<Edit> _edits = Edits();
 };
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,9 +27,11 @@
 #include "platform/process_interfaces/ZEMIQPFItem.h"
 #include "platform/process_interfaces/ZEMIQPFItemMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProcessConstraintsMgt.h"
+#include "platform/process_interfaces/ZEMIQPFProcessContainer.h"
 #include "platform/process_interfaces/ZEMIQPFProductFlow.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
 #include "platform/process_interfaces/ZEMQPFProcessConstraintType.h"
+#include "simulation/DynamicActivities.h"
 #include "simulation/TimeRelations.h"
 
 namespace zenthra::test {
@@ -172,37 +175,60 @@ inline void ExpectSoundStructure(const ZEMDocument_var& document) {
   }
 }
 
-/// A line for each activity at or below `root`.
-inline std::string TimesIn(const ZEMIDynamicActivityMgt_var& execution, ObjectRef root) {
+/// The roots of all the processes of the document.
+inline ObjectList RootsOf(const ZEMDocument_var& document) {
+  const ZEMIQPFProcessContainer_var plan = document->GetRootContainer();
+  return Take(plan->GetAllRootActivities());
+}
+
+/// The executions of that identifier in all the processes of the document.
+inline ObjectList ExecutionsIn(const ZEMDocument_var& document, const char16_t* id) {
+  ObjectList executions;
+  for (const auto& root : Answering<ZEMIQPFExecutionMgt>(RootsOf(document))) {
+    if (const ZEMIQPFExecution_var execution = Adopt(root->FindExecution(id))) {
+      executions.Append(execution);
+    }
+  }
+  return executions;
+}
+
+/// Whether the times of an activity are compared.
+using IsCompared = std::function<bool(ObjectRef activity)>;
+
+/// A line for each activity at or below `root`, with the times of its mirror in the execution of
+/// that identifier where its mirrors belong: that of its own process, which may be another one.
+inline std::string TimesIn(const char16_t* id, ObjectRef root, const IsCompared& isCompared) {
   std::ostringstream text;
   text << NameOf(root);
-  const ObjectList dynamics =
-      Take(execution->GetDynamicActivities(As<ZEMIQPFAbstractActivity>(root)));
+  const ObjectList dynamics = Take(GetDynamicActivities(As<ZEMIQPFAbstractActivity>(root), id));
   // Also one that several fathers show.
   EXPECT_LE(dynamics.Size(), 1) << NameOf(root) << " is mirrored more than once";
-  if (const ZEMIQPFDynamicActivity_var dynamic = dynamics.FirstOrEmpty()) {
+  const ZEMIQPFDynamicActivity_var dynamic = dynamics.FirstOrEmpty();
+  if (dynamic && isCompared(root)) {
     text << ' ' << dynamic->GetBeginningValue() << ".." << dynamic->GetEndValue();
   }
   text << '\n';
-  for (const auto& child : ChildrenOf(root)) text << TimesIn(execution, child);
+  for (const auto& child : ChildrenOf(root)) text << TimesIn(id, child, isCompared);
   return text.str();
 }
 
-/// Whether the active relations of an execution compute a time from itself, by way of others.
+/// Whether the active relations of these executions compute a time from itself, by way of others.
 /// Control flows that close a loop do it, and so does a flow between an activity and a father that
 /// shows it. Each change goes round such a loop once more, so that the times on it tell of the
-/// history of the execution as much as of the process.
-inline bool HasLoopOfTimes(const ZEMIContainer_var& execution) {
+/// history of the executions as much as of the process.
+inline bool HasLoopOfTimes(const ObjectList& executions) {
   std::vector<ZEMBaseUnknown_var> times;
   std::map<ZEMBaseUnknown*, ObjectList> computedFrom;
-  for (const auto& dynamic : execution->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
-    for (const Attribute key : {Attribute(kBeginRel), Attribute(kBeginRelNP), Attribute(kCTRel),
-                                Attribute(kCTRelNC), Attribute(kEndRel)}) {
-      const ZEMIKvoRelation_var relation = FeatureOf(dynamic).GetSpecObject(key);
-      if (!relation || !relation->IsActivated()) continue;
-      for (const ZEMBaseUnknown_var& input : relation->InParameters()) {
-        times.push_back(input);
-        computedFrom[input.get()].AppendAll(relation->OutParameters());
+  for (const ZEMIContainer_var& execution : Answering<ZEMIContainer>(executions)) {
+    for (const auto& dynamic : execution->ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
+      for (const Attribute key : {Attribute(kBeginRel), Attribute(kBeginRelNP), Attribute(kCTRel),
+                                  Attribute(kCTRelNC), Attribute(kEndRel)}) {
+        const ZEMIKvoRelation_var relation = FeatureOf(dynamic).GetSpecObject(key);
+        if (!relation || !relation->IsActivated()) continue;
+        for (const ZEMBaseUnknown_var& input : relation->InParameters()) {
+          times.push_back(input);
+          computedFrom[input.get()].AppendAll(relation->OutParameters());
+        }
       }
     }
   }
@@ -229,18 +255,39 @@ inline bool HasLoopOfTimes(const ZEMIContainer_var& execution) {
   return false;
 }
 
-/// An execution that has followed the edits of its process agrees with one that is made now,
-/// unless the times of both lie on a loop.
-inline void ExpectFreshTimes(const ZEMIQPFExecutionMgt_var& root,
-                             const ZEMIQPFExecution_var& live) {
-  ZEMIQPFExecution_var fresh;
-  ASSERT_EQ(root->CreateExecution(u"fresh", Out(fresh), true, nullptr), S_OK);
-  const std::string liveTimes = TimesIn(live, root), freshTimes = TimesIn(fresh, root);
-  if (!HasLoopOfTimes(live) || !HasLoopOfTimes(fresh)) {
-    EXPECT_EQ(liveTimes, freshTimes);
+/// Every execution of that identifier that has followed the edits of the document agrees with one
+/// that is made now, unless the times of both lie on a loop. The processes may show each other's
+/// activities, whose mirrors lie in the executions of their own processes: all of them are
+/// compared, and the fresh ones removed again. An execution that held such mirrors and has been
+/// removed is made anew only when one that shows them is taken up after a load: until then
+/// `mayLackForeign` says so, and a mirror that it held is compared only where there is one.
+inline void ExpectFreshTimes(const ZEMDocument_var& document, const char16_t* id,
+                             bool mayLackForeign = false) {
+  constexpr const char16_t* kFresh = u"fresh";
+  for (const auto& root : Answering<ZEMIQPFExecutionMgt>(RootsOf(document))) {
+    if (!Adopt(root->FindExecution(id))) continue;
+    const IsCompared isCompared = [&](ObjectRef activity) {
+      const ZEMIQPFAbstractActivity_var node = activity;
+      return !mayLackForeign || !node ||
+             As<ZEMSpecObject>(node->GetActivityRoot()) == As<ZEMSpecObject>(root) ||
+             !Take(GetDynamicActivities(node.get(), id)).empty();
+    };
+    ZEMIQPFExecution_var fresh;
+    ASSERT_EQ(root->CreateExecution(kFresh, Out(fresh), true, nullptr), S_OK);
+    const std::string liveTimes = TimesIn(id, root, isCompared),
+                      freshTimes = TimesIn(kFresh, root, isCompared);
+    if (!HasLoopOfTimes(ExecutionsIn(document, id)) ||
+        !HasLoopOfTimes(ExecutionsIn(document, kFresh))) {
+      EXPECT_EQ(liveTimes, freshTimes) << "in the process of " << NameOf(root);
+    }
+    // Those made for the mirrors of other processes go too, so that each comparison starts afresh.
+    for (const auto& owner : Answering<ZEMIQPFExecutionMgt>(RootsOf(document))) {
+      if (const ZEMIQPFExecution_var made = Adopt(owner->FindExecution(kFresh))) {
+        owner->RemoveExecution(made.get());
+        ZEMIContainer_var(made)->remove();
+      }
+    }
   }
-  root->RemoveExecution(fresh.get());
-  ZEMIContainer_var(fresh)->remove();
 }
 
 /// What a caller can read of the activities, a line for each.

@@ -1,5 +1,9 @@
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <pugixml.hpp>
 
 #include "foundation/ZEMQPFStrings.h"
@@ -276,11 +280,94 @@ TEST_F(ExchangeFile, TheScopeChoosesTheRoot) {
   EXPECT_EQ(Export(), E_FAIL);
 }
 
-TEST_F(ExchangeFile, NoLabelBreaksTheFile) {
-  mount->SetLabel("<a & \"b\">\x01\x1b ]]> \xc3\xa9\xff\xef\xbf\xbf\xed\xa0\x80\U0001F527");
-  ASSERT_EQ(Export(), S_OK);
-  const auto label = testing::Eq("<a & \"b\"> ]]> \u00e9\ufffd\U0001F527");
-  EXPECT_THAT(Values("//*[@id=15]/@name | //*[@id=15]/PLM_ExternalID"), ElementsAre(label, label));
+/// Each element in document order: its name, its attribute values and, if it holds no elements, its
+/// text, all bytes in hexadecimal. Python's XML reader makes the same of the file.
+std::string Outline(const pugi::xml_document& file) {
+  std::string outline;
+  const auto hex = [&outline](std::string_view text) {
+    for (const char c : text) {
+      constexpr char kDigits[] = "0123456789abcdef";
+      outline += {kDigits[static_cast<unsigned char>(c) >> 4], kDigits[c & 0xF]};
+    }
+  };
+  std::vector<pugi::xml_node> pending{file.document_element()};
+  while (!pending.empty()) {
+    const pugi::xml_node element = Pop(pending);
+    outline += element.name();
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      // Python's reader takes a namespace for no attribute.
+      if (std::string_view(attribute.name()).starts_with("xmlns")) continue;
+      outline += ' ';
+      hex(attribute.value());
+    }
+    outline += " |";
+    if (!element.find_child(
+            [](pugi::xml_node child) { return child.type() == pugi::node_element; })) {
+      hex(element.text().get());
+    }
+    outline += '\n';
+    for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling()) {
+      if (child.type() == pugi::node_element) pending.push_back(child);
+    }
+  }
+  return outline;
+}
+
+/// What Python's reader makes of the file, as Outline does, with its errors; nothing without
+/// Python.
+std::optional<std::string> PythonOutline(const std::string& path) {
+  if (std::system("command -v python3 >/dev/null 2>&1") != 0) return std::nullopt;
+  const std::string command =
+      "python3 -c \"import sys, xml.etree.ElementTree as T\n"
+      "for e in T.parse(sys.argv[1]).iter():\n"
+      "  print(' '.join([e.tag, *(v.encode().hex() for v in e.attrib.values()), '|' +\n"
+      "    ('' if len(e) else (e.text or '').encode().hex())]))\" '" +
+      path + "' 2>&1";
+  const std::unique_ptr<FILE, decltype(&pclose)> python(popen(command.c_str(), "r"), pclose);
+  std::string outline;
+  char buffer[4096];
+  for (std::size_t size;
+       python && (size = std::fread(buffer, 1, sizeof buffer, python.get())) > 0;) {
+    outline.append(buffer, size);
+  }
+  return outline;
+}
+
+TEST_F(ExchangeFile, EveryTextReadsBackAsItWasExceptWhatXmlCannotHold) {
+  const struct {
+    std::string text, expected;
+  } cases[] = {
+      {"Drill\r\nthen ream", "Drill\r\nthen ream"},
+      {"Bolt\rM8", "Bolt\rM8"},
+      {"one\ntwo\tthree", "one\ntwo\tthree"},
+      {"  blanks at both ends \t", "  blanks at both ends \t"},
+      {" ", " "},
+      {"\r\n\t", "\r\n\t"},
+      {"Fr\xc3\xa4sen \xe2\x86\x92 \xf0\x9f\x94\xa7",
+       "Fr\xc3\xa4sen \xe2\x86\x92 \xf0\x9f\x94\xa7"},
+      {"<a & \"b\" 'c'> ]]>", "<a & \"b\" 'c'> ]]>"},
+      // Control characters, U+FFFE and U+FFFF and lone surrogates are left out, and bytes that are
+      // no character become U+FFFD.
+      {"a\x01\x1b\x7f"
+       "b\xef\xbf\xbf\xef\xbf\xbe\xed\xa0\x80\xff",
+       "a\x7f"
+       "b\xef\xbf\xbd"},
+  };
+  const ZEMIProduct_var instance = a->ListChildren()[1];
+  for (const auto& [text, expected] : cases) {
+    mount->SetLabel(text);
+    a->SetPartNumber(text);
+    ASSERT_EQ(instance->SetInstanceName(text), S_OK);
+    ASSERT_EQ(Export(), S_OK);
+    EXPECT_THAT(Values("//*[@id=15]/@name | //*[@id=15]/PLM_ExternalID | //*[@id=16]/@name | "
+                       "//*[@id=16]/PLM_ExternalID | //*[@id=4]/@name | //*[@id=4]/PartNumber | "
+                       "//*[@id=7]/@name"),
+                ElementsAre(expected, expected, expected, expected, expected, expected, expected))
+        << testing::PrintToString(text);
+    if (const std::optional<std::string> outline = PythonOutline(path)) {
+      EXPECT_EQ(*outline, Outline(file)) << testing::PrintToString(text);
+    }
+  }
 }
 
 TEST_F(ExchangeFile, AnErrorLeavesTheModelTheLocaleAndAnEarlierFileAsTheyWere) {

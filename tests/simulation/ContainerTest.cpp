@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "foundation/ZEMKeySetProcessModel.h"
@@ -9,6 +10,7 @@
 namespace zenthra::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
@@ -36,6 +38,17 @@ class Container : public Schedule {
       }
     }
     return active;
+  }
+
+  static ObjectList BeginRelInputs(ObjectRef dynamic) {
+    ZEMIKvoRelation_var relation;
+    Simulation::GetRelation(dynamic, "BeginRel", relation);
+    return relation ? relation->InParameters() : ObjectList();
+  }
+
+  static ZEMIKvoParm_var SpecifiedBeginning(ObjectRef activity) {
+    return ZEMKvo_GetParm(*ZEMISpecAttrAccess_var(activity.get()),
+                          Keys::GetKeyActivitynewSpecifiedBeginning);
   }
 };
 
@@ -113,6 +126,51 @@ TEST_F(Container, BuildsAndSwitchesTheRelationsOfANewDynamicActivity) {
   EXPECT_EQ(Members().InstantiateDynamicActivity(ZEMIQPFAbstractActivity_var(made).get(), &none),
             E_FAIL);
   EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(Container, ALinkBetweenActivitiesMirroredTwiceWiresTheFirstOfEach) {
+  const auto a = Add("A", 3), b = Add("B", 2);
+  Execute();
+  ZEMBaseUnknown_var secondOfA, secondOfB;
+  ASSERT_EQ(Members().CreateDynamicActivity(a.get(), Out(secondOfA)), S_OK);
+  ASSERT_EQ(Members().CreateDynamicActivity(b.get(), Out(secondOfB)), S_OK);
+  ASSERT_EQ(ZEMIQPFFlowMgt_var(a)->LinkTo(b), S_OK);
+  EXPECT_THAT(BeginRelInputs(Dynamic(b)), ElementsAre(SpecifiedBeginning(b), Dynamic(a)->GetEnd()));
+  EXPECT_THAT(BeginRelInputs(secondOfB), ElementsAre(SpecifiedBeginning(b)));
+  EXPECT_THAT(Active(secondOfB), Contains("BeginRelNP"));
+  EXPECT_EQ(Beginning(b), 3);
+}
+
+TEST_F(Container, WithoutPredecessorBeginRelKeepsItsOutputAlone) {
+  const auto a = Add("A", 3), b = Add("B", 2);
+  const std::pair<const char*, std::function<void()>> unlinks[] = {
+      {"RemoveControlFlowsWith", [&] { ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(b); }},
+      {"RemoveObject",
+       [&] { RemoveObject(FeatureOf(root).GetSpecObject(Keys::GetKeyPhysicalActivityCFSons, 1)); }},
+      {"RemoveControlIO",
+       [&] {
+         ZEMIQPFFlowMgt_var(b)->RemoveControlIO(ZEMIQPFFlowMgt_var(b)->GetControlInputs()[1]);
+       }},
+  };
+  for (const auto& [name, unlink] : unlinks) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(ZEMIQPFFlowMgt_var(a)->LinkTo(b), S_OK);
+    Execute();
+    unlink();
+    ZEMIKvoRelation_var relation;
+    ASSERT_EQ(Simulation::GetRelation(Dynamic(b), "BeginRel", relation), S_OK);
+    EXPECT_THAT(relation->InParameters(), ElementsAre());
+    EXPECT_THAT(relation->OutParameters(), ElementsAre(Dynamic(b)->GetBeginning()));
+    EXPECT_THAT(Active(Dynamic(b)), UnorderedElementsAre("BeginRelNP", "CTRelNC", "EndRel"));
+    EXPECT_EQ(Beginning(b), 0);
+    // The next predecessor brings the specified beginning back.
+    ASSERT_EQ(ZEMIQPFFlowMgt_var(a)->LinkTo(b), S_OK);
+    EXPECT_THAT(BeginRelInputs(Dynamic(b)),
+                ElementsAre(SpecifiedBeginning(b), Dynamic(a)->GetEnd()));
+    EXPECT_EQ(Beginning(b), 3);
+    ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(b);
+    ZEMIQPFExecutionMgt_var(root)->RemoveExecution(execution.get());
+  }
 }
 
 TEST_F(Container, StopsFollowingItsProcessWhenUnsubscribed) {

@@ -47,6 +47,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::UnorderedElementsAre;
 
 class Times : public Schedule {
@@ -301,6 +302,76 @@ TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
   EXPECT_EQ(Beginning(start), 2);
 }
 
+TEST_F(Times, AnExecutionFollowsWhatAnEditOfItsOwnProcessTakesBack) {
+  // Of N > M > K in another process, this one takes one in, with what is below it, and the other
+  // process takes back one below that, or the father of that.
+  const struct { const char *takenIn, *takenBack; } cases[] = {{"K", "M"}, {"N", "M"}};
+  for (const auto& [takenIn, takenBack] : cases) {
+    SCOPED_TRACE(std::string(takenIn) + " " + takenBack);
+    const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+    const auto n = Add("N", 1, other), m = Add("M", 2, n), k = Add("K", 6, m);
+    const std::map<std::string, Node> byLabel{{"N", n}, {"M", m}, {"K", k}};
+    Execute();
+    ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(byLabel.at(takenIn)));
+    ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(byLabel.at(takenBack)));
+    ASSERT_EQ(k->GetActivityRoot(), other);
+    const auto mirrors = [&](const char16_t* id) {
+      return Take(GetDynamicActivities(k.get(), id));
+    };
+    ASSERT_EQ(mirrors(u"run").Size(), 1);
+    k->SetSpecifiedCycleTime(7);
+    ZEMIQPFExecution_var fresh;
+    ASSERT_EQ(ZEMIQPFExecutionMgt_var(root)->CreateExecution(u"fresh", Out(fresh), true, nullptr),
+              S_OK);
+    const auto times = [&](const char16_t* id) {
+      const ZEMIQPFDynamicActivity_var dynamic = mirrors(id)[1];
+      return std::vector{dynamic->GetBeginningValue(), dynamic->GetEndValue()};
+    };
+    EXPECT_EQ(times(u"run"), times(u"fresh"));
+    EXPECT_EQ(times(u"run")[1] - times(u"run")[0], 7);
+    for (const Node& owner : {root, other}) {
+      for (const char16_t* id : {u"run", u"fresh"}) {
+        ZEMIQPFExecutionMgt_var(owner)->RemoveExecutionById(id);
+      }
+    }
+    RemoveObject(other);
+  }
+}
+
+TEST_F(Times, AnExecutionFollowsWhatGoesBackToItsOwnProcessWithAFatherItNoLongerShows) {
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const auto t = Add("T", 1, other), c = Add("C", 6, t);
+  // T is taken in below A, and C is shown beside A as well.
+  a = Add("A", 1);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(a)->AddChild(t));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(c));
+  Execute();
+  RemoveObject(a);
+  ASSERT_EQ(c->GetActivityRoot(), other);
+  ASSERT_EQ(Take(GetDynamicActivities(c.get(), u"run")).Size(), 1);
+  c->SetSpecifiedCycleTime(7);
+  const ZEMIQPFDynamicActivity_var dynamic = Take(GetDynamicActivities(c.get(), u"run"))[1];
+  EXPECT_EQ(dynamic->GetCycleTimeValue(), 7);
+}
+
+TEST_F(Times, AnExecutionFollowsWhatTheProcessThatOwnsAnActivityItShowsPutsBelowIt) {
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node owner = newProcess(), elsewhere = newProcess();
+  // H is shown here and owned by the other process, in whose container it does not lie.
+  const auto h = Add("H", 1, elsewhere);
+  Execute();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(h));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(owner)->AddChild(h));
+  ASSERT_EQ(h->GetActivityRoot(), owner);
+  const auto k = Add("K", 6, owner);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(h)->AddChild(k));
+  const ObjectList mirrors = Take(GetDynamicActivities(k.get(), u"run"));
+  ASSERT_EQ(mirrors.Size(), 1);
+  EXPECT_EQ(ZEMIQPFDynamicActivity_var(mirrors[1])->GetCycleTimeValue(), 6);
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
@@ -468,8 +539,9 @@ TEST_F(Times, ChangesAreAnnouncedOnceTheyHaveSettled) {
               UnorderedElementsAre("20 A'", "21 A'", "19 B'", "21 B'", "20 root'", "21 root'"));
   a->SetLabel("Drill");
   EXPECT_THAT(Told(), UnorderedElementsAre("1 Drill", "1 Drill'"));
+  // The root no longer waits for B.
   RemoveObject(Dynamic(b));
-  EXPECT_THAT(Told(), ElementsAre("8 B'"));
+  EXPECT_THAT(Told(), ElementsAre("8 B'", "20 root'", "21 root'"));
 }
 
 TEST_F(Times, AListenerMayLookTheExecutionUpWhileItIsBuilt) {
@@ -723,7 +795,9 @@ TEST_F(Times, AnExecutionWithoutIdentifierIsTakenOverByTheNext) {
   const ZEMIQPFExecution_var unnamed = execution;
   Execute();
   EXPECT_EQ(execution, unnamed);
-  EXPECT_EQ(ZEMUnicodeString(std::unique_ptr<char16_t[]>(execution->GetSimuId()).get()), "run");
+  const std::unique_ptr<char16_t, decltype(&SysFreeString)> id(execution->GetSimuId(),
+                                                               SysFreeString);
+  EXPECT_EQ(ZEMUnicodeString(id.get()), "run");
   EXPECT_EQ(Dynamics(root).Size(), 2);
   EXPECT_EQ(Beginning(a), 0);
   EXPECT_EQ(CycleTime(root), 3);
@@ -780,6 +854,42 @@ TEST_F(Times, ASecondDynamicActivityTakesTheTimesOfTheFirst) {
   Reload();
   execution = Adopt(ZEMIQPFExecutionMgt_var(root)->FindExecution(u"run"));
   EXPECT_THAT(times(), ElementsAre(7, 7, 7, 9));
+}
+
+TEST_F(Times, WhatARemovedDynamicActivityTookPartInIsComputedWithoutIt) {
+  // The branches of a switch, whose dynamic activities a user removes to have its rule decide.
+  const Node choice = AddNode("Switch", "S"), join = AddNode("OrIn", "J");
+  b = Add("B", 3), c = Add("C"), d = Add("D", 1);
+  const auto x = Add("X", 5, c);
+  c->SetSpecifiedBeginning(2);
+  Chain({Boundary("Start"), choice, b, join, d});
+  Chain({choice, c, join});
+  Execute();
+  const auto times = [&] {
+    return std::vector{Beginning(join), Beginning(d), CycleTime(root), Beginning(x)};
+  };
+  ASSERT_THAT(times(), ElementsAre(7, 7, 8, 2));
+  const struct {
+    ZEMIQPFActivity_var branch;
+    std::vector<double> times;
+  } removals[] = {{c, {3, 3, 4, 0}}, {b, {0, 0, 1, 0}}};
+  for (const auto& [branch, expected] : removals) {
+    ASSERT_EQ(ZEMIDynamicActivityMgt_var(execution)->RemoveDynamicActivity(Dynamic(branch).get()),
+              S_OK);
+    EXPECT_THAT(times(), ElementsAreArray(expected)) << branch->GetLabel();
+  }
+}
+
+TEST_F(Times, ASecondDynamicActivityTakesOverWhenTheFirstIsRemoved) {
+  const auto p = Add("P", 10), q = Add("Q", 4, p);
+  Execute();
+  ZEMBaseUnknown_var second;
+  ASSERT_EQ(ZEMIDynamicActivityMgt_var(execution)->CreateDynamicActivity(p.get(), Out(second)),
+            S_OK);
+  RemoveObject(Dynamic(p));
+  ASSERT_EQ(Dynamic(p), second);
+  q->SetSpecifiedCycleTime(6);
+  EXPECT_THAT((std::vector{CycleTime(p), CycleTime(root)}), ElementsAre(6, 6));
 }
 
 /// Random edits of a nested plan, checked against a plain longest-path computation.

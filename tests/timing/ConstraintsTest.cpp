@@ -28,7 +28,8 @@ class Constraints : public Schedule {
   }
 
   static std::string ConditionOf(const ZEMIQPFConditionMgt_var& activity) {
-    const std::unique_ptr<char16_t[]> text(activity->GetCondition());
+    const std::unique_ptr<char16_t, decltype(&SysFreeString)> text(activity->GetCondition(),
+                                                                   SysFreeString);
     return ZEMUnicodeString(text.get()).str();
   }
 

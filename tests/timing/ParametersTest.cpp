@@ -109,7 +109,8 @@ TEST_F(Parameters, AreNamedAndFoundAgain) {
     const ZEMITechnoLinkableParameters_var links = document;
     char16_t* given = nullptr;
     ASSERT_EQ(links->GetObjectName(torque.get(), &given), S_OK);
-    const ZEMUnicodeString name(std::unique_ptr<char16_t[]>(given).get());
+    const ZEMUnicodeString name(given);
+    SysFreeString(given);
     EXPECT_EQ(name, "`Fit wheel\\Torque`");
     for (const ZEMUnicodeString& each :
          TextList{name, "Fit wheel\\Torque", GetDiezele(FeatureOf(torque)),

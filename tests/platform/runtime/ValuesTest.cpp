@@ -22,6 +22,37 @@ TEST(Text, WideAndNarrowTextRoundTrip) {
   EXPECT_EQ(ZEMUnicodeString("\xFF|\xE2\x82|\xE0\x80\x80").ToWide(), u"\uFFFD|\uFFFD|\uFFFD");
 }
 
+TEST(Text, OnlyBytesThatAreNoCharacterAreNoUtf8) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"", true},
+      {"a\0b", true},
+      {"\xEF\xBF\xBD \xF4\x8F\xBF\xBF", true},
+      {"x\xED\xA0\x80y", true},  // a lone surrogate, which wide text holds as well
+      {"\xFF", false},
+      {"\xC3", false},
+      {"\xC0\xAF", false},
+      {"\xF4\x90\x80\x80", false},
+      {"ok\xE2\x82", false},
+  };
+  for (const auto& [text, isUtf8] : cases) {
+    EXPECT_EQ(ZEMUnicodeString(text).IsUtf8(), isUtf8) << testing::PrintToString(text);
+  }
+}
+
+TEST(Text, ABstrKnowsItsLengthAndHoldsZeros) {
+  BSTR text = nullptr;
+  ZEMUnicodeString(std::string_view("before\0after\xE2\x82\xAC", 15)).ConvertToBSTR(&text);
+  EXPECT_EQ(SysStringLen(text), 13);
+  EXPECT_EQ(text[13], 0);
+  EXPECT_EQ(ZEMUnicodeString(text), std::string_view("before\0after\xE2\x82\xAC", 15));
+  const char16_t* plain = text;
+  EXPECT_EQ(ZEMUnicodeString(plain), "before");
+  SysFreeString(text);
+  EXPECT_EQ(SysStringLen(nullptr), 0);
+  EXPECT_EQ(ZEMUnicodeString(BSTR()), "");
+  SysFreeString(nullptr);
+}
+
 TEST(Text, EditingACopyLeavesTheOriginal) {
   const ZEMUnicodeString original = "a.b.c";
   ZEMUnicodeString copy = original;

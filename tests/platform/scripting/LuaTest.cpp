@@ -18,10 +18,12 @@ class ZEMIAShelf : public ZEMIACollection {
   virtual HRESULT Echo(const VARIANT& value, VARIANT& oValue, VARIANT_BOOL& oIsReadable) = 0;
   virtual HRESULT Discard(ZEMIAShelf* shelf) = 0;
   virtual HRESULT Fail(const BSTR& how) = 0;
+  virtual HRESULT get_Label(BSTR& oLabel) = 0;
+  virtual HRESULT put_Label(const BSTR& label) = 0;
 };
 
 ZEM_SCRIPTABLE(ZEMIAShelf, (get_Width, 1), (put_Width, 1), (Add, 2), (Echo, 3), (Discard, 1),
-               (Fail, 1));
+               (Fail, 1), (get_Label, 1), (put_Label, 1));
 
 class Shelf : public ZEMBaseObject {
   ZEM_COMPONENT(Shelf);
@@ -64,10 +66,16 @@ class Shelf : public ZEMBaseObject {
     ZEMScriptUtilities::SetAutomationErrorMessage(text);
     return E_FAIL;
   }
+  HRESULT get_Label(BSTR& oLabel) { return HandOutText(_label, oLabel); }
+  HRESULT put_Label(const BSTR& label) {
+    _label = ZEMUnicodeString(label);
+    return S_OK;
+  }
 
  private:
   ObjectList _shelves;
   double _width = 0;
+  ZEMUnicodeString _label;
 };
 
 ZEM_IMPLEMENT(Shelf, Component, ZEMBaseUnknown);
@@ -111,7 +119,6 @@ TEST(Lua, EveryMisuseIsAnErrorThatNamesThePlace) {
       {"shelf:Add(1.5)", "Add: an argument has the wrong type"},
       {"shelf:Add(2^40)", "Add: an argument has the wrong type"},
       {"shelf.Width = 'wide'", "Width: an argument has the wrong type"},
-      {"shelf:Fail('a\\0b')", "Fail: an argument has the wrong type"},
       {"shelf:Discard(3)", "Discard: an argument has the wrong type"},
       {"shelf.Add(1)", "test.lua:2: bad argument #1"},
       {"return shelf.Height", "test.lua:2: ZEMIAShelf has no member 'Height'"},
@@ -146,6 +153,28 @@ TEST(Lua, AnyUseOfAnObjectThatHasGoneNamesTheMember) {
                 HasSubstr(std::string(message) + " has been removed or its document closed"))
         << use;
   }
+}
+
+TEST(Lua, TextsPassWholeAndOnlyAsUtf8) {
+  EXPECT_EQ(RunScript(R"(
+    for _, text in ipairs({"before\0after", "\0", "\u{D800}", "\u{10FFFF}\u{FFFD}", ""}) do
+      shelf.Label = text
+      assert(shelf.Label == text, text)
+      assert(shelf:Echo({text})[1] == text, text)
+    end
+    for _, text in ipairs({"\xFF", "a\xC3", "\xC0\xAF", "\xF4\x90\x80\x80"}) do
+      local set, message = pcall(function() shelf.Label = text end)
+      assert(not set and message:find("Label: Argument 1 holds a text that is not UTF%-8"), text)
+      set, message = pcall(shelf.Echo, shelf, {"fine", text})
+      assert(not set and message:find("Echo: Argument 1 holds a text that is not UTF%-8"), text)
+      assert(shelf.Label == "")
+    end
+    return "done")"),
+            "done");
+  EXPECT_THAT(RunScript("return 'id\\0tail'"), testing::StrEq(std::string("id\0tail", 7)));
+  EXPECT_THAT(RunScript("shelf:Fail('why\\0not')"), HasSubstr(std::string("Fail: why\0not", 13)));
+  EXPECT_THAT(RunScript("return {'id', 'a\\xFF'}"),
+              HasSubstr("test.lua: 'Main' gives a text that is not UTF-8"));
 }
 
 TEST(Lua, AScriptCannotSwallowAFatalError) {
