@@ -14,6 +14,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -122,8 +123,12 @@ class Cells {
   };
 
   static_assert(kCellBytes >= sizeof(void*) && kCellBytes % kAlignment == 0);
+  /// Cells of a whole number of cache lines start on a line, so that none touches more lines than
+  /// it fills; smaller ones on the largest power of two that divides their size.
+  static constexpr std::size_t kCellAlignment =
+      std::max(kAlignment, std::min(std::size_t{64}, kCellBytes & -kCellBytes));
   static constexpr std::size_t kFirstCell =
-      (sizeof(Block) + kAlignment - 1) / kAlignment * kAlignment;
+      (sizeof(Block) + kCellAlignment - 1) / kCellAlignment * kCellAlignment;
 #ifdef ZEM_CELLS_SANITIZED
   // A block for each cell, so that a cell that is never given back is reported as a leak of its
   // own, and one that is used after it went is poisoned.
@@ -203,16 +208,30 @@ using CellsOf = Cells<sizeof(T), alignof(T)>;
 /// Cells for objects of any size up to `kLargest` and of the usual alignment, in steps of that
 /// alignment: the cells of each step of size, which give their blocks back as the cells of one size
 /// do. A model that has gone thus leaves no cells behind whose order would scatter the next one.
+/// Under the address sanitizer each object has an allocation of its own, which its quarantine
+/// keeps from serving the next object at once.
 template <std::size_t kLargest>
 class CellsBySize {
  public:
   static constexpr bool Fits(std::size_t bytes) { return bytes != 0 && bytes <= kLargest; }
 
   /// `bytes` must fit.
-  void* Take(std::size_t bytes) { return kTakes[StepOf(bytes)](_cells); }
+  void* Take(std::size_t bytes) {
+#ifdef ZEM_CELLS_SANITIZED
+    return ::operator new(bytes);
+#else
+    return kTakes[StepOf(bytes)](_cells);
+#endif
+  }
 
   /// Gives back a cell taken for `bytes`.
-  void Give(void* cell, std::size_t bytes) { kGives[StepOf(bytes)](_cells, cell); }
+  void Give(void* cell, [[maybe_unused]] std::size_t bytes) {
+#ifdef ZEM_CELLS_SANITIZED
+    ::operator delete(cell);
+#else
+    kGives[StepOf(bytes)](_cells, cell);
+#endif
+  }
 
  private:
   static constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
