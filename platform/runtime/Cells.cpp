@@ -2,8 +2,10 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 
 #include "platform/runtime/MappedMemory.h"
@@ -11,26 +13,44 @@
 namespace zenthra {
 
 void* BlockSource::Take() {
-  for (;; _roomy = _roomy->next) {
-    if (!_roomy) _roomy = &NewRegion();
-    for (std::size_t word = 0; word < _roomy->free.size(); ++word) {
-      if (const std::uint64_t bits = _roomy->free[word]) {
-        const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
-        _roomy->free[word] = bits & (bits - 1);
-        return reinterpret_cast<std::byte*>(_roomy) + (word * kWordBits + bit) * kBlockBytes;
-      }
-    }
+  const std::size_t words = (_regionCount + kWordBits - 1) / kWordBits;
+  while (_firstRoomyWord < words && _roomy[_firstRoomyWord] == 0) ++_firstRoomyWord;
+  Region& region =
+      _firstRoomyWord == words
+          ? NewRegion()
+          : *_regions[_firstRoomyWord * kWordBits +
+                      static_cast<std::size_t>(std::countr_zero(_roomy[_firstRoomyWord]))];
+  std::size_t word = 0;
+  while (region.free[word] == 0) ++word;
+  const std::uint64_t bits = region.free[word];
+  region.free[word] = bits & (bits - 1);
+  if (--region.freeBlocks == 0) {
+    _roomy[region.number / kWordBits] &= ~(std::uint64_t{1} << (region.number % kWordBits));
   }
+  const auto bit = static_cast<std::size_t>(std::countr_zero(bits));
+  return reinterpret_cast<std::byte*>(&region) + (word * kWordBits + bit) * kBlockBytes;
 }
 
 void BlockSource::Give(void* block) {
   Region& region = RegionOf(block);
   const std::size_t index = reinterpret_cast<std::uintptr_t>(block) % kRegionBytes / kBlockBytes;
   region.free[index / kWordBits] |= std::uint64_t{1} << (index % kWordBits);
-  if (!_roomy || region.number < _roomy->number) _roomy = &region;
+  if (region.freeBlocks++ == 0) MarkRoomy(region);
 }
 
 BlockSource::Region& BlockSource::NewRegion() {
+  if (_regionCount == _capacity) {
+    const std::size_t capacity = std::max(kWordBits, 2 * _capacity);
+    auto* const regions = static_cast<Region**>(std::realloc(_regions, capacity * sizeof(Region*)));
+    if (!regions) throw std::bad_alloc();
+    _regions = regions;
+    auto* const roomy = static_cast<std::uint64_t*>(
+        std::realloc(_roomy, capacity / kWordBits * sizeof(std::uint64_t)));
+    if (!roomy) throw std::bad_alloc();
+    std::fill(roomy + _capacity / kWordBits, roomy + capacity / kWordBits, 0);
+    _roomy = roomy;
+    _capacity = capacity;
+  }
   // Mapped with room to spare, so that a region of its own alignment lies within; the rest goes.
   constexpr std::size_t kMappedBytes = 2 * kRegionBytes;
   void* const mapped =
@@ -46,11 +66,10 @@ BlockSource::Region& BlockSource::NewRegion() {
   auto* const region = ::new (memory) Region();
   region->free.fill(~std::uint64_t{0});
   region->free[0] &= ~std::uint64_t{1};  // The region's own.
-  if (_last) {
-    region->number = _last->number + 1;
-    _last->next = region;
-  }
-  _last = region;
+  region->freeBlocks = kBlocksPerRegion - 1;
+  region->number = _regionCount;
+  _regions[_regionCount++] = region;
+  MarkRoomy(*region);
   _mappedBytes += kRegionBytes;
   return *region;
 }

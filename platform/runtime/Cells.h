@@ -62,10 +62,9 @@ class BlockSource {
 
   /// The first block of each region, which holds no cells.
   struct Region {
-    /// Mapped after this one.
-    Region* next = nullptr;
     /// In the order of mapping.
     std::size_t number = 0;
+    std::size_t freeBlocks = 0;
     /// A bit for each block that is free.
     std::array<std::uint64_t, kBlocksPerRegion / kWordBits> free{};
   };
@@ -76,12 +75,22 @@ class BlockSource {
     return *reinterpret_cast<Region*>(static_cast<std::byte*>(block) - offset);
   }
 
+  void MarkRoomy(const Region& region) {
+    _roomy[region.number / kWordBits] |= std::uint64_t{1} << (region.number % kWordBits);
+    _firstRoomyWord = std::min(_firstRoomyWord, region.number / kWordBits);
+  }
+
   /// Maps a region, all of whose blocks are free, after the others.
   Region& NewRegion();
 
-  Region* _last = nullptr;
-  /// The first region that may have a free block: none before it has.
-  Region* _roomy = nullptr;
+  /// The regions in the order of mapping, and a bit for each that has a free block. They grow by
+  /// `std::realloc` and are never freed, so that blocks may still go after the end of main.
+  Region** _regions = nullptr;
+  std::uint64_t* _roomy = nullptr;
+  std::size_t _regionCount = 0;
+  std::size_t _capacity = 0;
+  /// No word of `_roomy` before this one has a bit.
+  std::size_t _firstRoomyWord = 0;
   std::size_t _mappedBytes = 0;
 };
 
