@@ -32,21 +32,34 @@ class Run {
 
   template <class Step>
   void Time(Step step) {
-    _state.ResumeTiming();
+    if (_timed) _state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     step();
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    _seconds = seconds.count();
+    if (!_timed) return;
     _state.PauseTiming();
-    Report("us_per_activity", seconds.count() * 1e6);
+    Report("us_per_activity", _seconds * 1e6);
   }
 
-  void Report(const char* counter, double total) { _state.counters[counter] = total / size; }
+  void Report(const char* counter, double total) { Note(counter, total / size); }
+  void Note(const char* counter, double value) { _state.counters[counter] = value; }
+
+  /// A model of the same size before this one, whose step only `Seconds` tells.
+  Run Earlier() { return Run(_state, false); }
+
+  /// How long the last step took.
+  double Seconds() const { return _seconds; }
 
   const int size;
   Model model;
 
  private:
+  Run(benchmark::State& state, bool timed) : Run(state) { _timed = timed; }
+
   benchmark::State& _state;
+  bool _timed = true;
+  double _seconds = 0;
 };
 
 /// A path whose file is removed with this object.
@@ -296,6 +309,22 @@ void Retime(Run& run) {
   run.model.CheckCycleTime();
 }
 
+/// The phase on the fourth plant of a process that has made and dropped three, as a host does that
+/// opens one plan after another: it should cost what it cost on the first (`to_first`). Memory
+/// that the earlier plants gave back must not scatter the next one.
+template <void (*phase)(Run&)>
+void Used(Run& run) {
+  constexpr int kEarlierPlants = 3;
+  double first = 0;
+  for (int i = 0; i < kEarlierPlants; ++i) {
+    Run earlier = run.Earlier();
+    phase(earlier);
+    if (i == 0) first = earlier.Seconds();
+  }
+  phase(run);
+  run.Note("to_first", run.Seconds() / first);
+}
+
 template <void (*build)(Run&)>
 void Remove(Run& run) {
   build(run);
@@ -312,6 +341,9 @@ constexpr std::pair<std::string_view, void (*)(Run&)> kPhases[] = {
     {"plant/export", ExportPlant},
     {"plant/paste", PastePlant},
     {"plant/remove", Remove<Plant>},
+    {"plant/save_used", Used<SavePlant>},
+    {"plant/execute_used", Used<Execute<Plant>>},
+    {"plant/retime_used", Used<Retime<Plant>>},
     {"chain/build", BuildChain<&Model::BuildChain>},
     {"chain/build_backwards", BuildChain<&Model::BuildChainBackwards>},
     {"chain/link", BuildChain<&Model::LinkChain>},
@@ -357,7 +389,7 @@ void RegisterPhases() {
     // Links to or from one activity grew quadratically once: the smaller size shows the growth.
     if (name.starts_with("links/")) sizes->Arg(1'000);
     sizes->Arg(10'000)->Arg(100'000);
-    if (name.starts_with("plant/")) sizes->Arg(1'000'000);
+    if (name.starts_with("plant/") && !name.ends_with("_used")) sizes->Arg(1'000'000);
   }
 }
 

@@ -67,6 +67,9 @@ ZEMIContainer_var ZEMQPFSimulationContExt::HomeOf(ZEMIQPFAbstractActivity* activ
   // of it, and one made there would outlive this execution. Looking for it in this process again
   // would catch this execution up while it is still being made.
   if (!owner || ContainerOf(owner) != process) return nullptr;
+  // Nor has one of an execution that keeps no identifier, as when its root has gone: its first
+  // dynamic activity would name an unnamed execution there, which a later one would take over.
+  if (!KeepsSimuId(Container())) return nullptr;
   const auto id = SimuIdOf(Container());
   ZEMIQPFExecution_var execution;
   if (id) owner->CreateExecution(id->c_str(), Out(execution), false, nullptr);

@@ -1,9 +1,26 @@
 #include "platform/documents/ZEMDocument.h"
 
+#include <algorithm>
+#include <map>
+
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/HostObserver.h"
+#include "platform/runtime/Immortal.h"
 
 namespace zenthra {
+namespace {
+
+/// The last identifiers that a document gave out, of containers (under 0) and of the features of
+/// each container, by the container's identifier.
+using GivenIdentifiers = std::map<std::uint32_t, std::uint32_t>;
+
+/// Of the documents that have been closed, by their identifier.
+std::map<std::uint64_t, GivenIdentifiers>& GivenByClosed() {
+  static Immortal<std::map<std::uint64_t, GivenIdentifiers>> given;
+  return *given;
+}
+
+}  // namespace
 
 ZEM_IMPLEMENT(ZEMDocument, Component, ZEMBaseUnknown);
 ZEM_IMPLEMENT(ZEMSpecNotification, Component, ZEMNotification);
@@ -79,9 +96,31 @@ void ZEMDocument::ResolveLinks() {
   for (const auto& document : Answering<ZEMDocument>(linked)) AnnounceLinkTo(*document);
 }
 
+void ZEMDocument::GoOnFromIdentifiersGiven() {
+  const auto found = GivenByClosed().find(_id);
+  if (found == GivenByClosed().end()) return;
+  const GivenIdentifiers& given = found->second;
+  const auto recall = [&given](std::uint32_t& before, std::uint32_t key) {
+    if (const auto entry = given.find(key); entry != given.end()) before = entry->second;
+  };
+  recall(_lastContainerIdBefore, 0);
+  for (ZEMIContainer* container : _compound->WithNested()) {
+    if (container != _compound.get()) recall(container->_lastFeatureIdBefore, container->GetId());
+  }
+}
+
 void ZEMDocument::Close() {
   AnnounceComponentState(ComponentState::Closing);
   const std::vector<ZEMIContainer*> containers = _compound->WithNested();
+  if (!IsBuiltIn() && !_isClipboard) {
+    GivenIdentifiers& given = GivenByClosed()[_id];
+    given[0] = std::max({given[0], _lastContainerId, _lastContainerIdBefore});
+    for (const ZEMIContainer* container : containers) {
+      if (container == _compound.get()) continue;
+      std::uint32_t& last = given[container->GetId()];
+      last = std::max({last, container->_lastFeatureId, container->_lastFeatureIdBefore});
+    }
+  }
   std::vector<Edge*> foreign;
   for (const ZEMIContainer* container : containers) {
     for (const ZEMSpecObject* feature : container->Features(ZEMSpecObject::MetaObject())) {

@@ -134,6 +134,9 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   void ResolveLinks();
   /// Links from other documents keep their names, and resolve again when they are next read.
   void Close();
+  /// Opened again, a document gives out no identifier that it gave before it closed: a link to a
+  /// feature that was not saved stays broken rather than finding a new feature in its place.
+  void GoOnFromIdentifiersGiven();
   void SetStorageName(ZEMUnicodeString name);
 
   ZEMMetaClass* _lateType;
@@ -141,6 +144,8 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   ZEMUnicodeString _environment;
   std::uint64_t _id;
   std::uint32_t _lastContainerId = 0;
+  /// As `ZEMIContainer::_lastFeatureIdBefore`, for containers.
+  std::uint32_t _lastContainerIdBefore = 0;
   ZEMIContainer_var _compound;
   ZEMCallbackManager _events;
   ObjectList _providers;

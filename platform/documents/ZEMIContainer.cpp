@@ -51,7 +51,9 @@ ZEMIContainer& ZEMIContainer::AddContainer(std::string_view lateType, std::strin
 ZEMIContainer_var ZEMIContainer::CreateContainer(std::string_view lateType,
                                                  std::string_view superType) {
   if (!_document) return nullptr;
-  return &AddContainer(lateType, superType, ++_document->_lastContainerId);
+  std::uint32_t& last = _document->_lastContainerId;
+  last = std::max(last, _document->_lastContainerIdBefore);
+  return &AddContainer(lateType, superType, ++last);
 }
 
 ZEMIContainer* ZEMIContainer::FindContainer(std::string_view typeOrUserId) const {
@@ -73,6 +75,7 @@ std::vector<ZEMIContainer*> ZEMIContainer::WithNested() {
 
 ZEMSpecObject& ZEMIContainer::NewMember(const FeatureType& type, const ZEMUnicodeString& name) {
   auto* feature = new ZEMSpecObject(type);
+  _lastFeatureId = std::max(_lastFeatureId, _lastFeatureIdBefore);
   feature->_id = ++_lastFeatureId;
   feature->_name = name;
   feature->_isClipped = _document->IsClipboard();

@@ -157,6 +157,9 @@ class ZEM_EXPORT ZEMIContainer final : public ZEMBaseUnknown {
   ZEMUnicodeString _userId;
   std::uint32_t _id;
   std::uint32_t _lastFeatureId = 0;
+  /// Given out before the document was last closed: new features go on from there. Not saved, so
+  /// that a document just opened is still what its file holds.
+  std::uint32_t _lastFeatureIdBefore = 0;
   std::size_t _featureCount = 0;
   std::unordered_map<const FeatureType*, Bucket> _buckets;
   std::vector<ZEMIContainer_var> _containers;

@@ -134,6 +134,7 @@ HRESULT ZEMDocumentServices::OpenDocument(std::string_view path, ZEMDocument_var
   std::string reason;
   const ZEMDocument_var document = ReadDocument(content, name, reason);
   if (!document) return Failure("CannotOpen", {name, reason});
+  document->GoOnFromIdentifiersGiven();
   content = std::string();
   try {
     Admit(document, false);

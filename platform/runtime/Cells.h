@@ -1,21 +1,26 @@
 // Private to the platform: the memory of the small objects that a model makes by the million.
 //
 // Cells of one size are cut from blocks aligned to their size, so that a cell finds its block from
-// its address and carries no header of the allocator. The blocks, and the chunks of the cells of
-// any size, are cut from regions mapped for them that the kernel is asked to back with huge pages:
-// a model of many thousand objects reads them all over, and with small pages each 4 KB costs a
-// fault when it is first touched, and most reads a miss in the translation of addresses. A block
-// that holds no cell any more serves the next block that any size needs, but for one that each
-// size keeps, so that making and dropping one object in turn does not take and give back a block
-// each time. The libraries run on one thread.
+// its address and carries no header of the allocator. The blocks are cut from regions mapped for
+// them that the kernel is asked to back with huge pages: a model of many thousand objects reads
+// them all over, and with small pages each 4 KB costs a fault when it is first touched, and most
+// reads a miss in the translation of addresses. A block that holds no cell any more serves the next
+// block that any size needs, but for one that each size keeps, so that making and dropping one
+// object in turn does not take and give back a block each time. The libraries run on one thread.
+//
+// A process that has made and dropped a model makes the next one in the same memory, and that one
+// must lie as the first did: the objects of one size one after the other, in blocks that follow
+// one another. So no cell outlives its block's last object, and blocks are handed out in order.
 
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <tuple>
 #include <utility>
 
 // Whether the address sanitizer watches: GCC says so by a macro, Clang by a feature.
@@ -34,41 +39,58 @@
 
 namespace zenthra {
 
-/// Blocks of cells, and chunks of whole blocks, outside the sanitizer. The memory is never given
-/// back.
+/// Blocks of cells outside the sanitizer. The memory is never given back to the system, and the
+/// block handed out is always the first free one, in the order in which the regions were mapped and
+/// by address within each: once a model has gone, the next is laid out as in a fresh process, not
+/// in the order in which the blocks of the one before were emptied.
 class BlockSource {
  public:
   static constexpr std::size_t kBlockBytes = 4096;
 
-  void* Take() {
-    if (_free) return std::exchange(_free, *static_cast<void**>(_free));
-    return TakeChunk<1>();
-  }
-
-  void Give(void* block) { *static_cast<void**>(block) = std::exchange(_free, block); }
-
-  /// `kBlocks` blocks in a row, for good.
-  template <std::size_t kBlocks>
-  void* TakeChunk() {
-    static_assert(kBlocks * kBlockBytes <= kRegionBytes);
-    if (static_cast<std::size_t>(_end - _fresh) < kBlocks * kBlockBytes) NewRegion();
-    return std::exchange(_fresh, _fresh + kBlocks * kBlockBytes);
-  }
+  void* Take();
+  void Give(void* block);
 
   /// The memory mapped for cells so far, which the allocator's statistics do not see.
   std::size_t MappedBytes() const { return _mappedBytes; }
 
  private:
   /// A huge page on the usual machines. Regions are mapped on their own alignment, so that each
-  /// may lie in one.
+  /// may lie in one, and so that a block finds its region from its address.
   static constexpr std::size_t kRegionBytes = std::size_t{2} << 20;
+  static constexpr std::size_t kBlocksPerRegion = kRegionBytes / kBlockBytes;
+  static constexpr std::size_t kWordBits = 64;
 
-  /// Leaves what is left of the current region to the free blocks, and goes on in a new one.
-  void NewRegion();
+  /// The first block of each region, which holds no cells.
+  struct Region {
+    /// In the order of mapping.
+    std::size_t number = 0;
+    std::size_t freeBlocks = 0;
+    /// A bit for each block that is free.
+    std::array<std::uint64_t, kBlocksPerRegion / kWordBits> free{};
+  };
+  static_assert(sizeof(Region) <= kBlockBytes);
 
-  void* _free = nullptr;
-  std::byte* _fresh = nullptr;
-  std::byte* _end = nullptr;
+  static Region& RegionOf(void* block) {
+    const std::size_t offset = reinterpret_cast<std::uintptr_t>(block) % kRegionBytes;
+    return *reinterpret_cast<Region*>(static_cast<std::byte*>(block) - offset);
+  }
+
+  void MarkRoomy(const Region& region) {
+    _roomy[region.number / kWordBits] |= std::uint64_t{1} << (region.number % kWordBits);
+    _firstRoomyWord = std::min(_firstRoomyWord, region.number / kWordBits);
+  }
+
+  /// Maps a region, all of whose blocks are free, after the others.
+  Region& NewRegion();
+
+  /// The regions in the order of mapping, and a bit for each that has a free block. They grow by
+  /// `std::realloc` and are never freed, so that blocks may still go after the end of main.
+  Region** _regions = nullptr;
+  std::uint64_t* _roomy = nullptr;
+  std::size_t _regionCount = 0;
+  std::size_t _capacity = 0;
+  /// No word of `_roomy` before this one has a bit.
+  std::size_t _firstRoomyWord = 0;
   std::size_t _mappedBytes = 0;
 };
 
@@ -110,8 +132,12 @@ class Cells {
   };
 
   static_assert(kCellBytes >= sizeof(void*) && kCellBytes % kAlignment == 0);
+  /// Cells of a whole number of cache lines start on a line, so that none touches more lines than
+  /// it fills; smaller ones on the largest power of two that divides their size.
+  static constexpr std::size_t kCellAlignment =
+      std::max(kAlignment, std::min(std::size_t{64}, kCellBytes & -kCellBytes));
   static constexpr std::size_t kFirstCell =
-      (sizeof(Block) + kAlignment - 1) / kAlignment * kAlignment;
+      (sizeof(Block) + kCellAlignment - 1) / kCellAlignment * kCellAlignment;
 #ifdef ZEM_CELLS_SANITIZED
   // A block for each cell, so that a cell that is never given back is reported as a leak of its
   // own, and one that is used after it went is poisoned.
@@ -189,9 +215,10 @@ template <class T>
 using CellsOf = Cells<sizeof(T), alignof(T)>;
 
 /// Cells for objects of any size up to `kLargest` and of the usual alignment, in steps of that
-/// alignment. They are cut one after the other from large chunks, so that objects made together lie
-/// together, and a cell given back serves its size again; the memory is not given back to the
-/// allocator. Under the address sanitizer each object has an allocation of its own.
+/// alignment: the cells of each step of size, which give their blocks back as the cells of one size
+/// do. A model that has gone thus leaves no cells behind whose order would scatter the next one.
+/// Under the address sanitizer each object has an allocation of its own, which its quarantine
+/// keeps from serving the next object at once.
 template <std::size_t kLargest>
 class CellsBySize {
  public:
@@ -202,14 +229,7 @@ class CellsBySize {
 #ifdef ZEM_CELLS_SANITIZED
     return ::operator new(bytes);
 #else
-    const std::size_t size = Rounded(bytes);
-    if (void*& free = FreeOf(size)) return std::exchange(free, *static_cast<void**>(free));
-    if (_left < size) {
-      _next = static_cast<std::byte*>(theBlockSource.TakeChunk<kChunkBlocks>());
-      _left = kChunkBytes;
-    }
-    _left -= size;
-    return std::exchange(_next, _next + size);
+    return kTakes[StepOf(bytes)](_cells);
 #endif
   }
 
@@ -218,25 +238,36 @@ class CellsBySize {
 #ifdef ZEM_CELLS_SANITIZED
     ::operator delete(cell);
 #else
-    void*& free = FreeOf(Rounded(bytes));
-    *static_cast<void**>(cell) = std::exchange(free, cell);
+    kGives[StepOf(bytes)](_cells, cell);
 #endif
   }
 
  private:
   static constexpr std::size_t kStep = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-  static constexpr std::size_t kChunkBlocks = 16;
-  static constexpr std::size_t kChunkBytes = kChunkBlocks * BlockSource::kBlockBytes;
-  static_assert(kLargest % kStep == 0 && kChunkBytes % kStep == 0);
+  static constexpr std::size_t kSteps = kLargest / kStep;
+  static_assert(kLargest % kStep == 0);
 
-  static constexpr std::size_t Rounded(std::size_t bytes) {
-    return (bytes + kStep - 1) / kStep * kStep;
+  template <std::size_t... kIndices>
+  static std::tuple<Cells<(kIndices + 1) * kStep, kStep>...> AllCells(
+      std::index_sequence<kIndices...>);
+  using AllOf = decltype(AllCells(std::make_index_sequence<kSteps>()));
+
+  template <std::size_t... kIndices>
+  static constexpr auto Takes(std::index_sequence<kIndices...>) {
+    return std::array<void* (*)(AllOf&), kSteps>{
+        [](AllOf& all) { return std::get<kIndices>(all).Take(); }...};
   }
-  void*& FreeOf(std::size_t size) { return _free[size / kStep - 1]; }
+  template <std::size_t... kIndices>
+  static constexpr auto Gives(std::index_sequence<kIndices...>) {
+    return std::array<void (*)(AllOf&, void*), kSteps>{
+        [](AllOf& all, void* cell) { std::get<kIndices>(all).Give(cell); }...};
+  }
+  static constexpr auto kTakes = Takes(std::make_index_sequence<kSteps>());
+  static constexpr auto kGives = Gives(std::make_index_sequence<kSteps>());
 
-  std::array<void*, kLargest / kStep> _free{};
-  std::byte* _next = nullptr;
-  std::size_t _left = 0;
+  static constexpr std::size_t StepOf(std::size_t bytes) { return (bytes - 1) / kStep; }
+
+  AllOf _cells;
 };
 
 }  // namespace zenthra

@@ -171,6 +171,27 @@ TEST_F(Documents, ALinkDoesNotResolveIntoAStrangerOfTheSameName) {
   EXPECT_EQ(user->GetSpecObject(kPeer), nullptr);
 }
 
+TEST_F(Documents, ALinkToWhatWasNotSavedDoesNotResolveIntoWhatIsMadeAfterARevert) {
+  const std::string otherPath = directory.Path("other.ZEMProduct");
+  const auto addTo = [](const ZEMIContainer_var& container, const char* name) {
+    return FindBuiltInStartUp(kProcessCatalog, "QPFVersionSU")->Instanciate(name, container.get());
+  };
+  const auto user = store.Add("user");
+  Store other;
+  other.Add("saved");
+  other.SaveAs(otherPath);
+  user->Append(kPeers, other.Add("unsaved"));
+  user->Append(kPeers, addTo(other.document->GetCompoundContainer()->CreateContainer("New"), "in"));
+  other.Close();
+
+  other = Store(otherPath);
+  EXPECT_EQ(WriteDocument(*other.document), ContentOf(otherPath));
+  other.Add("made");
+  addTo(other.document->GetCompoundContainer()->CreateContainer("New"), "made in");
+  EXPECT_THAT(FeatureNames(user->GetListOfObjects(kPeers)), ElementsAre("", ""));
+  EXPECT_EQ(other.Find("saved")->GetId(), 1u);
+}
+
 TEST_F(Documents, AFailedSaveKeepsTheFileAndTheName) {
   store.SaveAs(path);
   const std::string saved = ContentOf(path);
