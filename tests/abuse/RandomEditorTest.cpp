@@ -375,17 +375,32 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 
   void NoteSaved(const ZEMDocument_var& document) {
     _showsOtherChildren[document->StorageName().str()] = ShowsOtherChildren(document);
+    _productsWhenSaved[document->StorageName().str()] = ProductsNow();
   }
 
   static bool IsAsItsFile(const ZEMDocument& document) {
     return document.HasFile() && WriteDocument(document) == ContentOf(document.StorageName().str());
   }
 
+  /// What each product document holds: in memory while it is open, else in its file.
+  std::string ProductsNow() const {
+    std::string held;
+    for (const char* name : {"Parts", "Tools"}) {
+      const ZEMDocument_var products = OpenDocumentAt(ProductPath(name));
+      held += products ? WriteDocument(*products) : ContentOf(ProductPath(name));
+    }
+    return held;
+  }
+
   /// A document that has just been opened is saved: it is what its file holds, unless a document
-  /// that it links to has changed since.
+  /// that it links to has changed since. A product document is one when it holds other products
+  /// than when the process was saved, as after a new product was saved in it, or after a product
+  /// was cut from it and it was closed unsaved: the load brings the instances in step with it.
   void ExpectAsItsFile(const ZEMDocument_var& document) {
     const std::string path = document->StorageName().str();
+    const auto products = _productsWhenSaved.find(path);
     if (_showsOtherChildren[path]) return;
+    if (products != _productsWhenSaved.end() && products->second != ProductsNow()) return;
     for (const ZEMDocument_var& other : ZEMSession::GetPtrSession()->Documents()) {
       if (other->GetType() != "ZEMProcess" && !IsAsItsFile(*other)) return;
     }
@@ -685,6 +700,8 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   std::size_t _current = 0;
   std::array<Held, 32> _earlier;
   std::map<std::string, bool> _showsOtherChildren;
+  /// What the product documents held when each document was last saved here.
+  std::map<std::string, std::string> _productsWhenSaved;
   /// Whether a live execution of the document has been removed since it was opened.
   std::array<bool, 2> _hasRemovedLive{};
   const std::vector<Edit> _edits = Edits();
