@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
-#include "tests/support/Sandbox.h"
+#include "tests/examples/Examples.h"
 
 namespace zenthra::test {
 
@@ -10,11 +8,7 @@ using testing::HasSubstr;
 
 TEST(Estimate, PrintsWhatTheReadmeSaysAndIsShownThereWhole) {
   const TemporaryDirectory directory;
-  const ScopedEnvironment program("ESTIMATE", ZENTHRA_EXAMPLES_DIR "/estimate");
-  const ScopedEnvironment files("FILES", directory.Path().c_str());
-  // NOLINTNEXTLINE(cert-env33-c): the shell makes the redirection; the words are our own.
-  ASSERT_EQ(std::system(R"("$ESTIMATE" > "$FILES/output")"), 0);
-  const std::string output = ContentOf(directory.Path("output"));
+  const std::string output = OutputOf("estimate", directory);
   EXPECT_EQ(output, "The process takes 9 minutes.\nWith 5 minutes to run in: 7 minutes.\n");
 
   const std::string readme = ContentOf(ZENTHRA_SOURCE_DIR "/README.md");

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
-#include "tests/support/Sandbox.h"
+#include "tests/examples/Examples.h"
 
 namespace zenthra::test {
 
@@ -10,12 +8,7 @@ using testing::HasSubstr;
 
 TEST(Gearbox, PrintsItsTimesAndExportsThePlan) {
   const TemporaryDirectory directory;
-  const ScopedEnvironment program("GEARBOX", ZENTHRA_EXAMPLES_DIR "/gearbox");
-  const ScopedEnvironment files("FILES", directory.Path().c_str());
-  // NOLINTNEXTLINE(cert-env33-c): the shell makes the redirection; the words are our own.
-  ASSERT_EQ(std::system(R"("$GEARBOX" "$FILES" > "$FILES/output")"), 0);
-
-  EXPECT_THAT(ContentOf(directory.Path("output")), HasSubstr(R"(
+  EXPECT_THAT(OutputOf("gearbox", directory), HasSubstr(R"(
 Activity                 Begin Cycle   End
 Process                      0    32    32
   Preparation                0     6     6
