@@ -319,8 +319,8 @@ TEST_F(Contexts, TellWhetherAProductIsADefaultItem) {
   EXPECT_EQ(Services::UsedAsDefaultItem(&unused, root.get()), E_FAIL);
 }
 
-/// Cutting there would take the product from its own document, and from every process that shows
-/// it.
+/// A cut where a process only shows a product would take it from the product's own document, and
+/// from every process that shows it.
 TEST_F(Contexts, AProductIsCutInItsOwnDocumentAndRefusedWhereItIsOnlyShown) {
   const ZEMIProduct_var parts = NewProduct("Parts", {"One", "Two"});
   ZEMDocument& products = *ZEMSpecGetObjectDocument(parts);
@@ -334,7 +334,8 @@ TEST_F(Contexts, AProductIsCutInItsOwnDocumentAndRefusedWhereItIsOnlyShown) {
   const std::string plan = WriteDocument(*document), held = WriteDocument(products);
 
   Listen(Root());
-  // Through the container of the product, and through that of an activity beside it.
+  // Through the container of the product or that of an activity beside it, and as a drag or a
+  // delete.
   const std::function<void()> removals[] = {
       [&] { ZEMCCP_Actor::Cut({one}); },
       [&] {
