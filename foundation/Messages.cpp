@@ -26,6 +26,8 @@ const ZEMMsgCatalog kErrors(
         {"ValidERR_0008", "An AndIn node waits for an activity that has not run."},
         {"OpenERR_0001", "the file shows an activity under itself"},
         {"OpenERR_0002", "a relation of the times of a simulation is not held by its activity"},
+        {"PosERR_0001",
+         "Position /p1 of \"/p2\" cannot be read: it is no position, or its document is missing."},
         {"Error_AssemblyOperartion", "Items cannot be added to an assembly operation in this way."},
         {"Error_ProcessImplementRelation", "A script cannot change this kind of assignment."},
         {"Error_HOVBehavior", "The items of a behaviour have no assignment types."},

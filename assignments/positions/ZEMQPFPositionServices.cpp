@@ -1,6 +1,9 @@
 #include "assignments/positions/ZEMQPFPositionServices.h"
 
+#include <string>
+
 #include "foundation/ZEMPrivateProcessUtilities.h"
+#include "foundation/ZEMQPFErrors.h"
 #include "foundation/interfaces/ZEMIQPFPosition_Object.h"
 #include "foundation/interfaces/ZEMIQPFPosition_Reference.h"
 #include "platform/catalogs/BuiltInCatalogs.h"
@@ -8,6 +11,7 @@
 #include "platform/documents/ZEMDocument.h"
 #include "platform/documents/ZEMIContainer.h"
 #include "platform/frame/Visualization.h"
+#include "platform/process_interfaces/ZEMIQPFAbstractActivity.h"
 #include "platform/process_interfaces/ZEMIQPFMovable.h"
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Fatal.h"
@@ -95,7 +99,13 @@ HRESULT ZEMQPFPositionServices::EditListOfPositions(const ZEMIQPFPosition_Refere
   for (int index = 1; index <= count; ++index) {
     ZEMIQPFPosition_Object_var position;
     positions->GetPosition(index, Out(position));
-    ZEM_ASSERT(position, "PosObject");
+    // Closing the document of a position leaves its entry, as a damaged file may leave another
+    // feature there: neither is the caller's doing.
+    if (!position) {
+      const ZEMIQPFAbstractActivity_var activity = positions;
+      return InternalError("PosERR_0001",
+                           {std::to_string(index), activity ? activity->GetLabel() : ""});
+    }
     ZEMMathTransformation matrix;
     if (SUCCEEDED(position->GetMatrix(&matrix))) matrix.Dump();
   }

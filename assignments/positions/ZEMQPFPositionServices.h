@@ -31,7 +31,8 @@ class ZEM_EXPORT ZEMQPFPositionServices {
                                 const ZEMIQPFMovable* reference, const ZEMIQPFMovable* component,
                                 ZEMIQPFPosition_Object** oPosition, const ZEMDocument* document);
 
-  /// A diagnostic: dumps the matrices of the holder's positions.
+  /// A diagnostic: dumps the matrices of the holder's positions. An entry that reads as no position
+  /// fails with an internal error that names it.
   static HRESULT EditListOfPositions(const ZEMIQPFPosition_Reference* holder);
 
   /// A new list. Does nothing without a document, or when the output is not null. Always S_OK.

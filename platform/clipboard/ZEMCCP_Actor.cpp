@@ -71,23 +71,30 @@ class Removal {
 
 bool IsTakenIn(const ZEMBaseUnknown_var& copy) { return FeatureOf(copy).HasPlace(); }
 
+/// Makes the content that of the clipboard, unless it is empty.
+bool Keep(const Content& content) {
+  if (!content.clip) return false;
+  ZEMCCP_Actor::Clear();
+  Clipboard() = content;
+  SourceDocument::Current() = content.source;
+  return true;
+}
+
 }  // namespace
 
 int ZEMCCP_Actor::GetCCPType() { return ccpType; }
 
 bool ZEMCCP_Actor::Copy(const ObjectList& selection) {
   StartTransaction();
-  const Content content = Extract(selection);
-  if (!content.clip) return false;
-  Clear();
-  Clipboard() = content;
-  SourceDocument::Current() = content.source;
-  return true;
+  return Keep(Extract(selection));
 }
 
 bool ZEMCCP_Actor::Cut(const ObjectList& selection) {
-  if (!Copy(selection)) return false;
-  Removal(selection).Run();
+  StartTransaction();
+  // Listed before the copy: a removal that is refused leaves the clipboard as it was.
+  Removal removal(selection);
+  if (!Keep(Extract(selection))) return false;
+  removal.Run();
   return true;
 }
 

@@ -24,6 +24,7 @@ class ZEM_EXPORT ZEMCCP_Actor {
 
   /// False when there is nothing to copy; the clipboard then keeps what it had.
   static bool Copy(const ObjectList& selection);
+  /// A removal that is refused throws before anything is copied or removed.
   static bool Cut(const ObjectList& selection);
   /// Removes what a cut would, and leaves the clipboard alone.
   static void Delete(const ObjectList& selection);

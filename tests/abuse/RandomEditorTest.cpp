@@ -356,25 +356,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     std::ranges::replace(_documents, library, reopened);
   }
 
-  /// Whether a product that a process uses shows other children than the product itself, as when
-  /// one of them has been cut. Such a process is brought in step with its products when it is
-  /// opened, and so it is then no longer what its file holds.
-  static bool ShowsOtherChildren(const ZEMDocument_var& document) {
-    const ZEMIQPFProcessContainer_var plan = document->GetRootContainer();
-    if (!plan) return false;
-    ObjectList shown = Take(plan->GetProducts());
-    shown.AppendAll(Take(plan->GetResources()));
-    for (const ZEMIProduct_var product : shown) {
-      const ZEMIProduct_var reference = product ? product->GetReferenceProduct() : nullptr;
-      if (reference && reference->ListChildren().Size() != product->ListChildren().Size()) {
-        return true;
-      }
-    }
-    return false;
-  }
-
   void NoteSaved(const ZEMDocument_var& document) {
-    _showsOtherChildren[document->StorageName().str()] = ShowsOtherChildren(document);
     _productsWhenSaved[document->StorageName().str()] = ProductsNow();
   }
 
@@ -399,7 +381,6 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   void ExpectAsItsFile(const ZEMDocument_var& document) {
     const std::string path = document->StorageName().str();
     const auto products = _productsWhenSaved.find(path);
-    if (_showsOtherChildren[path]) return;
     if (products != _productsWhenSaved.end() && products->second != ProductsNow()) return;
     for (const ZEMDocument_var& other : ZEMSession::GetPtrSession()->Documents()) {
       if (other->GetType() != "ZEMProcess" && !IsAsItsFile(*other)) return;
@@ -508,21 +489,60 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     }
   }
 
+  /// The kinds of what the roots of both documents are told while the call runs.
+  std::vector<std::string> HeardDuring(const std::function<void()>& call) {
+    std::vector<std::string> heard;
+    std::vector<std::pair<ZEMBaseUnknown_var, ZEMCallback>> listening;
+    for (const ZEMDocument_var& document : _documents) {
+      const ZEMIQPFProcessContainer_var plan = document->GetRootContainer();
+      for (const auto& root : Take(plan->GetAllRootActivities())) {
+        listening.emplace_back(root, Listen(root, [&](const ZEMQPFActivityNotification& told) {
+                                 heard.push_back(KindOf(told));
+                               }));
+      }
+    }
+    const ScopeExit stop([&listening] {
+      for (const auto& [root, callback] : listening) StopListening(root, callback);
+    });
+    call();
+    return heard;
+  }
+
   /// A link that the link services refuse leaves the document as it was, and tells nobody.
   void LinkOrRefuse(const Held& from, const Held& to) {
     const std::string before = Footprint();
-    std::vector<std::string> heard;
-    std::vector<std::pair<ZEMBaseUnknown_var, ZEMCallback>> listening;
-    for (const auto& root : Take(Plan()->GetAllRootActivities())) {
-      listening.emplace_back(root, Listen(root, [&](const ZEMQPFActivityNotification& told) {
-                               heard.push_back(KindOf(told));
-                             }));
-    }
-    const HRESULT result = ZEMQPFLinkServices::Link(from.flows, to.flows);
-    for (const auto& [root, callback] : listening) StopListening(root, callback);
+    HRESULT result = S_OK;
+    const std::vector<std::string> heard =
+        HeardDuring([&] { result = ZEMQPFLinkServices::Link(from.flows, to.flows); });
     if (result == S_OK) return;
     EXPECT_THAT(heard, testing::ElementsAre()) << "refused with " << result;
     EXPECT_EQ(Footprint(), before) << "refused with " << result;
+  }
+
+  /// What the processes and the product documents hold.
+  std::string Everything() const {
+    std::string held = ProductsNow();
+    for (const ZEMDocument_var& document : _documents) held += WriteDocument(*document);
+    return held;
+  }
+
+  /// Cuts a product as a process shows it, alone or beside an activity. Such a cut is refused, and
+  /// leaves every document as it was and tells nobody.
+  void CutOrRefuse(const Held& beside, const Held& product) {
+    const std::string before = Everything();
+    bool isRefused = false;
+    const std::vector<std::string> heard = HeardDuring([&] {
+      try {
+        ZEMCCP_Actor::Cut(OneIn(2) ? ObjectList{product.object}
+                                   : ObjectList{beside.object, product.object});
+      } catch (const ErrorPtr<ZEMInputError>& refusal) {
+        EXPECT_EQ(refusal->GetMsgId(), "ShownFromElsewhere");
+        isRefused = true;
+      }
+    });
+    if (!isRefused) return;
+    EXPECT_THAT(heard, testing::ElementsAre());
+    EXPECT_TRUE(Everything() == before) << "changed by a refused cut";
   }
 
   /// Assigns a product of a product document itself, which may go unsaved.
@@ -662,6 +682,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 
           EDIT("PasteAfterClosing", 2, Node, None, PasteAfterClosing(a)),
           EDIT("LinkOrRefuse", 6, Node, Node, LinkOrRefuse(a, b)),
+          EDIT("CutOrRefuse", 2, Activity, Product, CutOrRefuse(a, b)),
 
           EDIT("Execute", 4, Root, None,
                a.executions->CreateExecution(kLive, Out(b.execution), true, nullptr)),
@@ -699,7 +720,6 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   std::array<ZEMDocument_var, 2> _documents;
   std::size_t _current = 0;
   std::array<Held, 32> _earlier;
-  std::map<std::string, bool> _showsOtherChildren;
   /// What the product documents held when each document was last saved here.
   std::map<std::string, std::string> _productsWhenSaved;
   /// Whether a live execution of the document has been removed since it was opened.

@@ -11,6 +11,7 @@
 #include "platform/runtime/Binding.h"
 #include "platform/runtime/Diagnostics.h"
 #include "platform/runtime/HostObserver.h"
+#include "platform/runtime/ZEMError.h"
 #include "tests/assignments/Workshop.h"
 
 namespace zenthra::test {
@@ -190,6 +191,37 @@ TEST_F(Positions, StatesAndContextAreListsThatAnnounceTheirChanges) {
   context->Remove3DContext(nullptr);
   context->Get3DContexts(listed);
   EXPECT_THAT(listed, ElementsAre(state, part));
+}
+
+/// What the listing of an activity's positions gives: S_OK, or the key and parameters of its error.
+std::vector<std::string> ListingOf(ObjectRef activity) {
+  const HRESULT result = Services::EditListOfPositions(As<ZEMIQPFPosition_Reference>(activity));
+  const ZEMError_var error = ZEMGetLastError(result);
+  if (!error) return {result == S_OK ? "S_OK" : "no error"};
+  std::vector<std::string> texts{error->GetMsgId()};
+  for (const auto& parameter : error->GetNLSRequestParams()) texts.push_back(parameter.str());
+  return texts;
+}
+
+TEST_F(Positions, AnEntryThatReadsAsNoPositionFailsTheListingWithAnError) {
+  ZEMIQPFAbstractActivity_var(a)->SetLabel("Weld");
+  const ZEMDocument_var elsewhere = NewDocument("ZEMProcess");
+  ZEMIQPFPosition_Object_var position;
+  ASSERT_EQ(Services::CreatePosition(As<ZEMIQPFPosition_Reference>(a), base.get(), part.get(),
+                                     Out(position), elsewhere.get()),
+            S_OK);
+  EXPECT_THAT(ListingOf(a), ElementsAre("S_OK"));
+
+  // Its document closed unsaved, then the file that still names it, then another feature.
+  ZEMDocumentServices::Remove(*elsewhere);
+  EXPECT_THAT(ListingOf(a), ElementsAre("PosERR_0001", "1", "Weld"));
+  Reopen();
+  EXPECT_THAT(ListingOf(FirstActivity()), ElementsAre("PosERR_0001", "1", "Weld"));
+  ZEMSpecObject& activity = FeatureOf(FirstActivity());
+  activity.EmptyList(Keys::GetKeyPhysicalActivityLstPositions);
+  activity.Append(Keys::GetKeyPhysicalActivityLstPositions, root);
+  Reopen();
+  EXPECT_THAT(ListingOf(FirstActivity()), ElementsAre("PosERR_0001", "1", "Weld"));
 }
 
 }  // namespace

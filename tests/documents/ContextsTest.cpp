@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "documents/ZEMQPFContextsServices.h"
 #include "foundation/interfaces/ZEMIQPFImportContainer.h"
@@ -6,9 +7,12 @@
 #include "foundation/interfaces/ZEMIQPFMBOMFactory.h"
 #include "foundation/interfaces/ZEMIQPFProcContCCP.h"
 #include "platform/clipboard/ZEMBaseUnknown_Associations.h"
+#include "platform/clipboard/ZEMCCP_Actor.h"
+#include "platform/documents/DocumentFile.h"
 #include "platform/knowledge/ZEMIParmPublisher.h"
 #include "platform/process_interfaces/ZEMIQPFFlowMgt.h"
 #include "platform/process_interfaces/ZEMIQPFItem.h"
+#include "platform/process_interfaces/ZEMIQPFItemMgt.h"
 #include "platform/process_interfaces/ZEMIQPFProductIO.h"
 #include "platform/process_interfaces/ZEMIQPFResourceManagement.h"
 #include "platform/runtime/Binding.h"
@@ -313,6 +317,60 @@ TEST_F(Contexts, TellWhetherAProductIsADefaultItem) {
   const ObjectList unused{all[2], nullptr};
   EXPECT_EQ(Services::UsedAsDefaultItem(&all, root.get()), S_OK);
   EXPECT_EQ(Services::UsedAsDefaultItem(&unused, root.get()), E_FAIL);
+}
+
+/// A cut where a process only shows a product would take it from the product's own document, and
+/// from every process that shows it.
+TEST_F(Contexts, AProductIsCutInItsOwnDocumentAndRefusedWhereItIsOnlyShown) {
+  const ZEMIProduct_var parts = NewProduct("Parts", {"One", "Two"});
+  ZEMDocument& products = *ZEMSpecGetObjectDocument(parts);
+  const std::string partsFile = Save(parts, "Parts.ZEMProduct");
+  Processes()->AddProducts(parts);
+  const ZEMIProduct_var shown = Products()[1];
+  const ZEMIProduct_var one = shown->ListChildren()[1];
+  const ZEMIQPFActivity_var work = NewChild(Root());
+  ZEMIQPFItemMgt_var(work)->AddItem(one);
+  ASSERT_TRUE(ZEMCCP_Actor::Copy({NewProduct("Kept")}));
+  const std::string plan = WriteDocument(*document), held = WriteDocument(products);
+
+  Listen(Root());
+  // Through the container of the product or that of an activity beside it, and as a drag or a
+  // delete.
+  const std::function<void()> removals[] = {
+      [&] { ZEMCCP_Actor::Cut({one}); },
+      [&] {
+        ZEMCCP_Actor::Cut({work, one});
+      },
+      [&] { ZEMCCP_Actor::Drag({one}, {shown}); },
+      [&] { ZEMCCP_Actor::Delete({one}); },
+  };
+  for (const auto& removal : removals) {
+    try {
+      removal();
+      ADD_FAILURE() << "not refused";
+    } catch (const ErrorPtr<ZEMInputError>& error) {
+      EXPECT_EQ(error->GetMsgId(), "ShownFromElsewhere");
+      EXPECT_THAT(error->GetNLSRequestParams(), ElementsAre("One.1", partsFile));
+    }
+    EXPECT_TRUE(WriteDocument(*document) == plan);
+    EXPECT_TRUE(WriteDocument(products) == held);
+    EXPECT_THAT(Heard(), IsEmpty());
+  }
+
+  EXPECT_THAT(InstanceNames(ZEMCCP_Actor::Paste({parts})), ElementsAre("Kept.1"));
+  ASSERT_TRUE(ZEMCCP_Actor::Cut({parts->ListChildren()[2]}));
+  EXPECT_THAT(InstanceNames(shown->ListChildren()), ElementsAre("One.1", "Kept.1"));
+  Save(parts, "Parts.ZEMProduct");
+  SaveAndClose();
+  ZEMDocumentServices::Remove(products);
+  Open();
+  EXPECT_TRUE(WriteDocument(*document) == ContentOf(directory.Path("Plan.ZEMProcess")));
+  const ZEMIProduct_var again = Products()[1];
+  EXPECT_THAT(InstanceNames(again->ListChildren()), ElementsAre("One.1", "Kept.1"));
+  const ZEMIQPFItemMgt_var reopened =
+      Take(ZEMIQPFChildManagement_var(Root())->GetChildren("PhysicalActivity"))[1];
+  EXPECT_THAT(Take(reopened->GetItems("Item", ZEMIQPFItemMgt::AnyAssignment)),
+              ElementsAre(again->ListChildren()[1]));
 }
 
 }  // namespace
