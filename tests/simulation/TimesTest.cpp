@@ -818,6 +818,28 @@ TEST_F(Times, AnExecutionMadeBelowARootIsNotTakenOverWhenItsOwnerBecomesOne) {
   EXPECT_EQ(Dynamics(process).Size(), 1);
 }
 
+TEST_F(Times, AnExecutionThatKeepsNoIdentifierMakesNoneInAnotherProcess) {
+  Execute();
+  // Once the root's dynamic activity has gone, that of another root of the container comes first
+  // and stands for the root. It names no execution.
+  const Node beside =
+      ZEMIQPFActivityRootFactory_var(ContainerOf(root))->CreateActivityRoot({}, nullptr);
+  const ZEMIDynamicActivityMgt_var dynamics = execution;
+  ZEMBaseUnknown_var made;
+  ASSERT_EQ(dynamics->CreateDynamicActivity(beside.get(), Out(made)), S_OK);
+  RemoveObject(Dynamic(root));
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const auto inner = Add("Inner", 3, other);
+  EXPECT_EQ(dynamics->CreateDynamicActivity(inner.get(), Out(made)), E_FAIL);
+  EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(other)->GetExecutions()), ElementsAre());
+  // An unnamed one made there would be taken over by the next, which would mirror all twice.
+  ZEMIQPFExecution_var run;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(run), true, nullptr), S_OK);
+  for (const Node& node : {other, Node(inner)}) {
+    EXPECT_EQ(Take(GetDynamicActivities(node.get(), u"run")).Size(), 1);
+  }
+}
+
 TEST_F(Times, AnActivityOfAnotherProcessIsMirroredInThatProcess) {
   a = Add("A", 3);
   const ZEMDocument_var other = NewDocument();
