@@ -23,6 +23,7 @@
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/ZEMError.h"
 #include "simulation/DynamicActivities.h"
+#include "tests/abuse/Soundness.h"
 #include "tests/support/Products.h"
 #include "tests/support/Schedule.h"
 
@@ -411,6 +412,30 @@ TEST_F(Times, AnExecutionFollowsWhatAFatherMovedUnderAnOrganisationTakesAlong) {
     ASSERT_EQ(Dynamics(inner).Size(), 1) << father->GetLabel().str();
     EXPECT_EQ(CycleTime(inner), 4);
   }
+}
+
+TEST_F(Times, ExecutionsFollowWhatARequestForAnOrganisationTakesFromTheirProcesses) {
+  const ZEMIQPFChildManagement_var organisation = OrganisationBeside();
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node second = newProcess(), third = newProcess();
+  // Below the activity that becomes a process, one is shown by the second process as well, and
+  // another belongs to the third.
+  const auto moved = Add("M", 1), shown = Add("S", 6, moved), owned = Add("O", 5, third);
+  Add("Alone", 7, moved);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("X", 2, second))->AddChild(shown));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(moved)->AddChild(owned));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(third)->AddChild(owned));
+  Execute();
+  for (const Node& other : {second, third}) {
+    ZEMIQPFExecution_var run;
+    ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(run), true, nullptr),
+              S_OK);
+  }
+  ASSERT_EQ(ZEMQPFReparentService::ReparentActivityUnderOrgProcess(moved, organisation), S_OK);
+  ASSERT_EQ(shown->GetActivityRoot(), organisation);
+  test::ExpectFreshTimes(document, u"run");
 }
 
 TEST_F(Times, AnExecutionFollowsWhatATakenInActivityTakesAlongBackToItsOwnProcess) {
