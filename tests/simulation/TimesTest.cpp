@@ -303,6 +303,26 @@ TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
   EXPECT_EQ(Beginning(start), 2);
 }
 
+TEST_F(Times, AnExecutionFollowsAStopWhoseTakerGoesBackToItsOwnProcess) {
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node owner = newProcess(), taker = newProcess();
+  const Node stop = Boundary("Stop", owner);
+  const auto x = Add("X", 1, taker);
+  Chain({x, Add("Next", 1, taker)});
+  a = Add("A", 1);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(a)->AddChild(stop));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(x)->AddChild(stop));
+  Execute();
+  // The stop stands for the output of X. That goes first and takes the stop out of its process, so
+  // that the stop has none when the entry under X goes.
+  RemoveObject(taker);
+  ASSERT_EQ(stop->GetActivityRoot(), owner);
+  EXPECT_EQ(Take(GetDynamicActivities(stop.get(), u"run")).Size(), 1);
+  test::ExpectFreshTimes(document, u"run");
+}
+
 TEST_F(Times, AnExecutionFollowsWhatAnEditOfItsOwnProcessTakesBack) {
   // Of N > M > K in another process, this one takes one in, with what is below it, and the other
   // process takes back one below that, or the father of that.
