@@ -313,7 +313,12 @@ HRESULT ZEMQPFReparentService::ReparentActivityUnderOrgProcess(
       !OnlyEntryOf(activity) || ContainerOf(activity) != ContainerOf(orgProcess)) {
     return E_FAIL;
   }
+  // The move itself is not announced. Yet the processes that the activity and what it takes along
+  // leave, and the others that show them, hear of each as of an insertion, so that their
+  // executions follow.
+  const Departures departures(FeatureOf(activity));
   MoveUnderOrgProcess(activity, orgProcess);
+  departures.Announce();
   return S_OK;
 }
 

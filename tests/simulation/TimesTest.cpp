@@ -23,6 +23,7 @@
 #include "platform/runtime/ScopeExit.h"
 #include "platform/runtime/ZEMError.h"
 #include "simulation/DynamicActivities.h"
+#include "tests/abuse/Soundness.h"
 #include "tests/support/Products.h"
 #include "tests/support/Schedule.h"
 
@@ -302,6 +303,26 @@ TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
   EXPECT_EQ(Beginning(start), 2);
 }
 
+TEST_F(Times, AnExecutionFollowsAStopWhoseTakerGoesBackToItsOwnProcess) {
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node owner = newProcess(), taker = newProcess();
+  const Node stop = Boundary("Stop", owner);
+  const auto x = Add("X", 1, taker);
+  Chain({x, Add("Next", 1, taker)});
+  a = Add("A", 1);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(a)->AddChild(stop));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(x)->AddChild(stop));
+  Execute();
+  // The stop stands for the output of X. That goes first and takes the stop out of its process, so
+  // that the stop has none when the entry under X goes.
+  RemoveObject(taker);
+  ASSERT_EQ(stop->GetActivityRoot(), owner);
+  EXPECT_EQ(Take(GetDynamicActivities(stop.get(), u"run")).Size(), 1);
+  test::ExpectFreshTimes(document, u"run");
+}
+
 TEST_F(Times, AnExecutionFollowsWhatAnEditOfItsOwnProcessTakesBack) {
   // Of N > M > K in another process, this one takes one in, with what is below it, and the other
   // process takes back one below that, or the father of that.
@@ -411,6 +432,30 @@ TEST_F(Times, AnExecutionFollowsWhatAFatherMovedUnderAnOrganisationTakesAlong) {
     ASSERT_EQ(Dynamics(inner).Size(), 1) << father->GetLabel().str();
     EXPECT_EQ(CycleTime(inner), 4);
   }
+}
+
+TEST_F(Times, ExecutionsFollowWhatARequestForAnOrganisationTakesFromTheirProcesses) {
+  const ZEMIQPFChildManagement_var organisation = OrganisationBeside();
+  const auto newProcess = [&] {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  };
+  const Node second = newProcess(), third = newProcess();
+  // Below the activity that becomes a process, one is shown by the second process as well, and
+  // another belongs to the third.
+  const auto moved = Add("M", 1), shown = Add("S", 6, moved), owned = Add("O", 5, third);
+  Add("Alone", 7, moved);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("X", 2, second))->AddChild(shown));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(moved)->AddChild(owned));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(third)->AddChild(owned));
+  Execute();
+  for (const Node& other : {second, third}) {
+    ZEMIQPFExecution_var run;
+    ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(run), true, nullptr),
+              S_OK);
+  }
+  ASSERT_EQ(ZEMQPFReparentService::ReparentActivityUnderOrgProcess(moved, organisation), S_OK);
+  ASSERT_EQ(shown->GetActivityRoot(), organisation);
+  test::ExpectFreshTimes(document, u"run");
 }
 
 TEST_F(Times, AnExecutionFollowsWhatATakenInActivityTakesAlongBackToItsOwnProcess) {
@@ -816,6 +861,28 @@ TEST_F(Times, AnExecutionMadeBelowARootIsNotTakenOverWhenItsOwnerBecomesOne) {
   ASSERT_EQ(owner->CreateExecution(u"run", Out(execution), true, nullptr), S_OK);
   EXPECT_NE(execution, below);
   EXPECT_EQ(Dynamics(process).Size(), 1);
+}
+
+TEST_F(Times, AnExecutionThatKeepsNoIdentifierMakesNoneInAnotherProcess) {
+  Execute();
+  // Once the root's dynamic activity has gone, that of another root of the container comes first
+  // and stands for the root. It names no execution.
+  const Node beside =
+      ZEMIQPFActivityRootFactory_var(ContainerOf(root))->CreateActivityRoot({}, nullptr);
+  const ZEMIDynamicActivityMgt_var dynamics = execution;
+  ZEMBaseUnknown_var made;
+  ASSERT_EQ(dynamics->CreateDynamicActivity(beside.get(), Out(made)), S_OK);
+  RemoveObject(Dynamic(root));
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const auto inner = Add("Inner", 3, other);
+  EXPECT_EQ(dynamics->CreateDynamicActivity(inner.get(), Out(made)), E_FAIL);
+  EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(other)->GetExecutions()), ElementsAre());
+  // An unnamed one made there would be taken over by the next, which would mirror all twice.
+  ZEMIQPFExecution_var run;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(run), true, nullptr), S_OK);
+  for (const Node& node : {other, Node(inner)}) {
+    EXPECT_EQ(Take(GetDynamicActivities(node.get(), u"run")).Size(), 1);
+  }
 }
 
 TEST_F(Times, AnActivityOfAnotherProcessIsMirroredInThatProcess) {
