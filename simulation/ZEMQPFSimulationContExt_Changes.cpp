@@ -306,6 +306,8 @@ bool ZEMQPFSimulationContExt::IsMirrored(const ZEMQPFActivityNotification& notif
 
 void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   if (!IsKindOf(inserted, ZEMQPFStrings::Activity)) return;
+  // Shown now only by another process, as when the father that showed it here has gone.
+  if (_root && !IsShownHere(FeatureOf(inserted))) return LetGoOf(inserted);
   // One that is mirrored already has gained a father, and may have gone to another process.
   const ObjectList mirrors = DynamicsIn(Container(), inserted);
   for (const ZEMBaseUnknown_var& dynamic : mirrors) FollowFather(dynamic);
@@ -329,6 +331,25 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   for (const auto& next : DynamicsOfAll(Container(), Neighbours(inserted, CFForward))) {
     BeginAfter(next, Neighbours(StaticActivityOf(next), CFBackward));
   }
+}
+
+void ZEMQPFSimulationContExt::LetGoOf(ObjectRef activity) {
+  ObjectList subtree = DescendantsOf(activity);
+  subtree.Append(activity.get());
+  ObjectList gone, readers;
+  for (const ZEMBaseUnknown_var& dynamic : DynamicsOfAll(Container(), subtree)) {
+    if (IsShownHere(*StaticActivityOf(dynamic))) continue;
+    gone.Append(dynamic);
+    readers.AppendAll(ReadersOf(dynamic));
+  }
+  {
+    const RemovingMirrors removing;
+    for (const ZEMBaseUnknown_var& dynamic : gone) RemoveObject(dynamic);
+  }
+  // Those that stay and read the times of one that has gone, as through a flow, do without it.
+  readers.RemoveDuplicates();
+  Rewire(readers);
+  FollowOwnersBelow(activity);
 }
 
 void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef activity) {

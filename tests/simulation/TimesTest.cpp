@@ -372,6 +372,31 @@ TEST_F(Times, AnExecutionFollowsWhatTheProcessThatOwnsAnActivityItShowsPutsBelow
   EXPECT_EQ(ZEMIQPFDynamicActivity_var(mirrors[1])->GetCycleTimeValue(), 6);
 }
 
+TEST_F(Times, AnExecutionLetsGoOfWhatOnlyAnotherProcessShowsNow) {
+  // S is shown below X and taken in by another process; K and L lie below S, L after K.
+  const struct { bool isShownFirst; } cases[] = {{true}, {false}};
+  for (const auto& [isShownFirst] : cases) {
+    SCOPED_TRACE(isShownFirst ? "L shown here, then X goes" : "X goes, then L is taken back");
+    const auto x = Add("X", 1), shared = Add("S", 1, x);
+    const auto k = Add("K", 6, shared), l = Add("L", 1, shared);
+    Chain({k, l});
+    const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+    ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(shared));
+    Execute();
+    const auto showHere = [&] { ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(l)); };
+    if (isShownFirst) showHere();
+    RemoveObject(x);
+    if (!isShownFirst) showHere();
+    ASSERT_EQ(l->GetActivityRoot(), root);
+    EXPECT_THAT(Dynamics(k), ElementsAre());
+    EXPECT_EQ(Beginning(l), 0);
+    ExpectFreshTimes();
+    ZEMIQPFExecutionMgt_var(root)->RemoveExecution(execution.get());
+    RemoveObject(other);
+    RemoveObject(l);
+  }
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
