@@ -125,9 +125,12 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
 
   /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
   ObjectList Synchronize(ObjectRef root);
-  /// Listens to the process that owns the activity, when that is another: the edits below an
-  /// activity are announced to its owner's process alone.
+  /// Listens to the processes that own and show the activity, when they are others: the edits
+  /// below an activity are announced to its owner's process alone, and those of the flows between
+  /// siblings to the process of the father that holds them.
   void FollowOwnerOf(ObjectRef activity);
+  /// Listens to the process of that root, unless it is this one or is listened to already.
+  void Follow(ZEMSpecObject& root);
   /// The same for the mirrored activities below one that has moved: they may have gone to another
   /// process with it. Without an activity, for every mirrored one.
   void FollowOwnersBelow(ObjectRef activity);
@@ -155,7 +158,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   Weak<ZEMIQPFActivityModificationEvents> _process;
   const ZEMSpecObject* _root = nullptr;
   ZEMCallback _callbackId = 0;
-  /// Those to the other processes that own activities mirrored or shown here, by their roots.
+  /// Those to the other processes that own or show activities mirrored or shown here, by their
+  /// roots.
   std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
   /// The activities whose owners are to be followed once the subscription is made.
   ObjectList _unfollowed;

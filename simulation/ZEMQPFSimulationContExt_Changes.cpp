@@ -164,7 +164,13 @@ void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
   if (!feature) return;
   // While the subscription lasts, its root is there to be told apart; before, it is kept for then.
   if (!_process) return _unfollowed.Append(feature);
-  ZEMSpecObject& root = RootOf(*feature);
+  Follow(RootOf(*feature));
+  for (const ZEMSpecObject_var father : ShowingFathers(*feature)) {
+    if (father != feature->Father()) Follow(RootOf(*father));
+  }
+}
+
+void ZEMQPFSimulationContExt::Follow(ZEMSpecObject& root) {
   if (&root == _root) return;
   // A process that has gone leaves its entry, which a new one at the same place takes over.
   Subscription& followed = _owners[&root];

@@ -397,6 +397,30 @@ TEST_F(Times, AnExecutionLetsGoOfWhatOnlyAnotherProcessShowsNow) {
   }
 }
 
+TEST_F(Times, AnExecutionFollowsAFlowThatAnotherProcessHoldsBetweenItsActivities) {
+  const auto x = Add("X", 1), y = Add("Y", 1);
+  a = Add("A", 1, x), b = Add("B", 2, x);
+  Add("Inner", 5, a);
+  // With a stop in A and a start in B the connectors stay when the flow goes, so that only the
+  // process that holds the flow hears of it.
+  Boundary("Stop", a);
+  Boundary("Start", b);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(b));
+  RemoveObject(x);
+  ASSERT_EQ(ZEMQPFLinkServices::Link(ZEMIQPFFlowMgt_var(a), ZEMIQPFFlowMgt_var(b)), S_OK);
+  // Shown here as well, both belong to this process again; the other still holds the flow.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(y)->AddChild(a));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(y)->AddChild(b));
+  ASSERT_EQ(b->GetActivityRoot(), root);
+  Execute();
+  ASSERT_EQ(Beginning(b), 5);
+  ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(ZEMIQPFFlowMgt_var(b));
+  EXPECT_EQ(Beginning(b), 0);
+  ExpectFreshTimes();
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
