@@ -129,8 +129,11 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// below an activity are announced to its owner's process alone, and those of the flows between
   /// siblings to the process of the father that holds them.
   void FollowOwnerOf(ObjectRef activity);
-  /// Listens to the process of that root, unless it is this one or is listened to already.
-  void Follow(ZEMSpecObject& root);
+  /// Listens to the process of that root, unless it is this one or is listened to already; for
+  /// the changes of its flows alone, or for all that touch the mirrors.
+  void Follow(ZEMSpecObject& root, bool isForFlows);
+  /// Whether the process is listened to for the changes of its flows alone.
+  bool IsForFlowsOnly(ZEMBaseUnknown* process) const;
   /// The same for the mirrored activities below one that has moved: they may have gone to another
   /// process with it. Without an activity, for every mirrored one.
   void FollowOwnersBelow(ObjectRef activity);
@@ -152,6 +155,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   struct Subscription {
     Weak<ZEMIQPFActivityModificationEvents> process;
     ZEMCallback callbackId = 0;
+    /// It only shows mirrored activities, and holds flows between them.
+    bool isForFlows = false;
   };
 
   /// Where the subscription is; empty without one.

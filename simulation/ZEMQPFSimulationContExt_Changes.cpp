@@ -91,6 +91,18 @@ bool IsFollowed(QPFModifyKind kind) {
   }
 }
 
+bool IsAboutFlows(const ZEMQPFActivityNotification& notification) {
+  ZEMBaseUnknown* son = notification.GetSon();
+  switch (notification.GetNotificationKind()) {
+    case QPFControlFlowCreated:
+      return true;
+    case QPFSonModified:
+      return Answers<ZEMIQPFControlFlow>(son) || IsKindOf(son, ZEMQPFStrings::ControlInput);
+    default:
+      return false;
+  }
+}
+
 void ComputeAllTimes(const ZEMIContainer& execution) {
   Propagation::Hold([&] {
     for (const auto& dynamic : execution.ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
@@ -164,23 +176,27 @@ void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
   if (!feature) return;
   // While the subscription lasts, its root is there to be told apart; before, it is kept for then.
   if (!_process) return _unfollowed.Append(feature);
-  Follow(RootOf(*feature));
+  Follow(RootOf(*feature), false);
   for (const ZEMSpecObject_var father : ShowingFathers(*feature)) {
-    if (father != feature->Father()) Follow(RootOf(*father));
+    if (father != feature->Father()) Follow(RootOf(*father), true);
   }
 }
 
-void ZEMQPFSimulationContExt::Follow(ZEMSpecObject& root) {
+void ZEMQPFSimulationContExt::Follow(ZEMSpecObject& root, bool isForFlows) {
   if (&root == _root) return;
   // A process that has gone leaves its entry, which a new one at the same place takes over.
   Subscription& followed = _owners[&root];
-  if (followed.process) return;
+  if (followed.process) {
+    followed.isForFlows = followed.isForFlows && isForFlows;
+    return;
+  }
   const ZEMIQPFActivityModificationEvents_var owner = &root;
   ZEMQPFActivityNotificationDispatcher* dispatcher = owner ? owner->GetDispatcher() : nullptr;
   if (!dispatcher) return;
   followed = {Weak<ZEMIQPFActivityModificationEvents>(owner),
               AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
-                          &ZEMQPFSimulationContExt::OnOwnerChange)};
+                          &ZEMQPFSimulationContExt::OnOwnerChange),
+              isForFlows};
 }
 
 ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
@@ -232,6 +248,10 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
 void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
   const ZEMQPFActivityNotification* notification = ActivityNotificationOf(call);
   if (!notification || !_process || !IsFollowed(notification->GetNotificationKind())) return;
+  // Of a process that only shows mirrored activities, the activities that it shows belong to
+  // others, which are told of them; only the flows that it holds between them count. It may be a
+  // copy that is being pasted, which is told first of what it takes along.
+  if (IsForFlowsOnly(call.sender) && !IsAboutFlows(*notification)) return;
   if (IsMirrored(*notification)) return OnChange(*notification);
   if (notification->GetNotificationKind() == QPFActivityInserted) {
     const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
@@ -239,6 +259,11 @@ void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
     if (feature && IsShownHere(*feature)) return OnChange(*notification);
     FollowOwnersBelow(inserted);
   }
+}
+
+bool ZEMQPFSimulationContExt::IsForFlowsOnly(ZEMBaseUnknown* process) const {
+  const auto followed = _owners.find(As<ZEMSpecObject>(process));
+  return followed != _owners.end() && followed->second.isForFlows;
 }
 
 bool ZEMQPFSimulationContExt::IsShownHere(const ZEMSpecObject& activity) const {
