@@ -210,7 +210,7 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
     return dynamics;
   }
   const std::uint64_t before = StructureStamp();
-  InstantiateMissing(DescendantsOf(root));
+  const ObjectList made = InstantiateMissing(DescendantsOf(root));
   const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
   {
     const RemovingMirrors removing;
@@ -222,7 +222,13 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
     Announce(dynamics);
     return dynamics;
   }
-  BuildTimeRelationsOfAll(dynamics, {});
+  // Those made in the execution of another process are built with the others: that one may be
+  // making the activity that shows them, and count them as mirrored already.
+  ObjectList built = dynamics;
+  for (const ZEMBaseUnknown_var& dynamic : made) {
+    if (ContainerOf(dynamic) != Container()) built.Append(dynamic);
+  }
+  BuildTimeRelationsOfAll(built, {});
   return dynamics;
 }
 

@@ -565,6 +565,32 @@ TEST_F(Times, ALoadedExecutionMakesAgainTheExecutionThatHeldItsMirrorsInAnotherP
   EXPECT_EQ(Take(ZEMIQPFExecutionMgt_var(other)->GetExecutions()).Size(), 1);
 }
 
+TEST_F(Times, AnExecutionTakenUpWhileAnotherMirrorsWhatItShowsWiresWhatItMakesThere) {
+  // A, with C below it, is of the other process alone, which delivers beside it.
+  const auto x = Add("X", 1);
+  Add("Y", 1);
+  a = Add("A", 5, x);
+  Add("C", 2, a);
+  Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  other->SetLabel("Other");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
+  RemoveObject(x);
+  AddNode("Deliver", "D", other);
+  Execute();
+  ZEMIQPFExecution_var otherRun;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(otherRun), true, nullptr),
+            S_OK);
+  Reload();
+  Execute();
+  // Shown here, A comes back to this process; mirroring it takes up the other's execution, which
+  // mirrors C here first.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Find("Y"))->AddChild(Find("A")));
+  ASSERT_EQ(Find("C")->GetActivityRoot(), root);
+  ASSERT_EQ(Dynamics(Find("C")).Size(), 1);
+  EXPECT_EQ(CycleTime(Find("C")), 2);
+  ExpectFreshTimes();
+}
+
 TEST_F(Times, AnExecutionThatDoesNotFollowSurvivesADeletion) {
   AddDiamond();
   Execute();
