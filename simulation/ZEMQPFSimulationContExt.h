@@ -146,7 +146,7 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   void OnChange(const ZEMQPFActivityNotification& notification);
   void OnInserted(ObjectRef inserted);
   /// Drops the mirrors of the activity and of what lies below it that are no longer shown here.
-  void LetGoOf(ObjectRef activity);
+  void LetGoOf(ObjectRef top);
   void OnActivityLeaving(ObjectRef father, ObjectRef activity);
   void OnFlowCreated(ZEMIQPFControlFlow& flow);
   /// The flows from these control outputs to `target` are about to go.

@@ -370,12 +370,13 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   }
 }
 
-void ZEMQPFSimulationContExt::LetGoOf(ObjectRef activity) {
-  ObjectList subtree = DescendantsOf(activity);
-  subtree.Append(activity.get());
+void ZEMQPFSimulationContExt::LetGoOf(ObjectRef top) {
+  ObjectList subtree = DescendantsOf(top);
+  subtree.Append(top.get());
   ObjectList gone, readers;
   for (const ZEMBaseUnknown_var& dynamic : DynamicsOfAll(Container(), subtree)) {
-    if (IsShownHere(*StaticActivityOf(dynamic))) continue;
+    const ZEMSpecObject* activity = StaticActivityOf(dynamic);
+    if (!activity || IsShownHere(*activity)) continue;
     gone.Append(dynamic);
     readers.AppendAll(ReadersOf(dynamic));
   }
@@ -386,7 +387,7 @@ void ZEMQPFSimulationContExt::LetGoOf(ObjectRef activity) {
   // Those that stay and read the times of one that has gone, as through a flow, do without it.
   readers.RemoveDuplicates();
   Rewire(readers);
-  FollowOwnersBelow(activity);
+  FollowOwnersBelow(top);
 }
 
 void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef activity) {
