@@ -349,7 +349,10 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   const ObjectList mirrors = DynamicsIn(Container(), inserted);
   for (const ZEMBaseUnknown_var& dynamic : mirrors) FollowFather(dynamic);
   if (!mirrors.empty()) FollowOwnerOf(inserted);
-  for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(WithProductNodes(inserted))) {
+  // Of the fathers that show it, some may be shown only by another process.
+  ObjectList nodes = WithProductNodes(inserted);
+  nodes.RemoveIf([&](const ZEMBaseUnknown_var& node) { return !IsShownHere(FeatureOf(node)); });
+  for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(nodes)) {
     BuildTimeRelations(dynamic, WithActivation);
   }
   FollowOwnersBelow(inserted);

@@ -421,6 +421,21 @@ TEST_F(Times, AnExecutionFollowsAFlowThatAnotherProcessHoldsBetweenItsActivities
   ExpectFreshTimes();
 }
 
+TEST_F(Times, AnExecutionMirrorsNoProductNodeOfAFatherThatOnlyAnotherProcessShows) {
+  // T, with a feeder F, is of the other process alone.
+  const auto x = Add("X", 1), t = Add("T", 7, x);
+  const Node f = AddNode("Feeder", "F", t);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(t));
+  RemoveObject(x);
+  Execute();
+  // G is shown here and below T.
+  const Node g = AddNode("Feeder", "G", t);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(g));
+  EXPECT_THAT(Dynamics(f), ElementsAre());
+  ExpectFreshTimes();
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
