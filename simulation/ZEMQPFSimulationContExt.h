@@ -125,9 +125,15 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
 
   /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
   ObjectList Synchronize(ObjectRef root);
-  /// Listens to the process that owns the activity, when that is another: the edits below an
-  /// activity are announced to its owner's process alone.
+  /// Listens to the processes that own and show the activity, when they are others: the edits
+  /// below an activity are announced to its owner's process alone, and those of the flows between
+  /// siblings to the process of the father that holds them.
   void FollowOwnerOf(ObjectRef activity);
+  /// Listens to the process of that root, unless it is this one or is listened to already; for
+  /// the changes of its flows alone, or for all that touch the mirrors.
+  void Follow(ZEMSpecObject& root, bool isForFlows);
+  /// Whether the process is listened to for the changes of its flows alone.
+  bool IsForFlowsOnly(ZEMBaseUnknown* process) const;
   /// The same for the mirrored activities below one that has moved: they may have gone to another
   /// process with it. Without an activity, for every mirrored one.
   void FollowOwnersBelow(ObjectRef activity);
@@ -139,6 +145,8 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   bool IsShownHere(const ZEMSpecObject& activity) const;
   void OnChange(const ZEMQPFActivityNotification& notification);
   void OnInserted(ObjectRef inserted);
+  /// Drops the mirrors of the activity and of what lies below it that are no longer shown here.
+  void LetGoOf(ObjectRef top);
   void OnActivityLeaving(ObjectRef father, ObjectRef activity);
   void OnFlowCreated(ZEMIQPFControlFlow& flow);
   /// The flows from these control outputs to `target` are about to go.
@@ -147,13 +155,16 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   struct Subscription {
     Weak<ZEMIQPFActivityModificationEvents> process;
     ZEMCallback callbackId = 0;
+    /// It only shows mirrored activities, and holds flows between them.
+    bool isForFlows = false;
   };
 
   /// Where the subscription is; empty without one.
   Weak<ZEMIQPFActivityModificationEvents> _process;
   const ZEMSpecObject* _root = nullptr;
   ZEMCallback _callbackId = 0;
-  /// Those to the other processes that own activities mirrored or shown here, by their roots.
+  /// Those to the other processes that own or show activities mirrored or shown here, by their
+  /// roots.
   std::unordered_map<const ZEMSpecObject*, Subscription> _owners;
   /// The activities whose owners are to be followed once the subscription is made.
   ObjectList _unfollowed;

@@ -91,6 +91,18 @@ bool IsFollowed(QPFModifyKind kind) {
   }
 }
 
+bool IsAboutFlows(const ZEMQPFActivityNotification& notification) {
+  ZEMBaseUnknown* son = notification.GetSon();
+  switch (notification.GetNotificationKind()) {
+    case QPFControlFlowCreated:
+      return true;
+    case QPFSonModified:
+      return Answers<ZEMIQPFControlFlow>(son) || IsKindOf(son, ZEMQPFStrings::ControlInput);
+    default:
+      return false;
+  }
+}
+
 void ComputeAllTimes(const ZEMIContainer& execution) {
   Propagation::Hold([&] {
     for (const auto& dynamic : execution.ListMembers(ZEMIQPFDynamicActivity::MetaObject())) {
@@ -164,17 +176,27 @@ void ZEMQPFSimulationContExt::FollowOwnerOf(ObjectRef activity) {
   if (!feature) return;
   // While the subscription lasts, its root is there to be told apart; before, it is kept for then.
   if (!_process) return _unfollowed.Append(feature);
-  ZEMSpecObject& root = RootOf(*feature);
+  Follow(RootOf(*feature), false);
+  for (const ZEMSpecObject_var father : ShowingFathers(*feature)) {
+    if (father != feature->Father()) Follow(RootOf(*father), true);
+  }
+}
+
+void ZEMQPFSimulationContExt::Follow(ZEMSpecObject& root, bool isForFlows) {
   if (&root == _root) return;
   // A process that has gone leaves its entry, which a new one at the same place takes over.
   Subscription& followed = _owners[&root];
-  if (followed.process) return;
+  if (followed.process) {
+    followed.isForFlows = followed.isForFlows && isForFlows;
+    return;
+  }
   const ZEMIQPFActivityModificationEvents_var owner = &root;
   ZEMQPFActivityNotificationDispatcher* dispatcher = owner ? owner->GetDispatcher() : nullptr;
   if (!dispatcher) return;
   followed = {Weak<ZEMIQPFActivityModificationEvents>(owner),
               AddCallback(*dispatcher, dispatcher->GetQPFViewsChange(),
-                          &ZEMQPFSimulationContExt::OnOwnerChange)};
+                          &ZEMQPFSimulationContExt::OnOwnerChange),
+              isForFlows};
 }
 
 ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
@@ -188,7 +210,7 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
     return dynamics;
   }
   const std::uint64_t before = StructureStamp();
-  InstantiateMissing(DescendantsOf(root));
+  const ObjectList made = InstantiateMissing(DescendantsOf(root));
   const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
   {
     const RemovingMirrors removing;
@@ -200,7 +222,13 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
     Announce(dynamics);
     return dynamics;
   }
-  BuildTimeRelationsOfAll(dynamics, {});
+  // Those made in the execution of another process are built with the others: that one may be
+  // making the activity that shows them, and count them as mirrored already.
+  ObjectList built = dynamics;
+  for (const ZEMBaseUnknown_var& dynamic : made) {
+    if (ContainerOf(dynamic) != Container()) built.Append(dynamic);
+  }
+  BuildTimeRelationsOfAll(built, {});
   return dynamics;
 }
 
@@ -226,6 +254,10 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
 void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
   const ZEMQPFActivityNotification* notification = ActivityNotificationOf(call);
   if (!notification || !_process || !IsFollowed(notification->GetNotificationKind())) return;
+  // Of a process that only shows mirrored activities, the activities that it shows belong to
+  // others, which are told of them; only the flows that it holds between them count. It may be a
+  // copy that is being pasted, which is told first of what it takes along.
+  if (IsForFlowsOnly(call.sender) && !IsAboutFlows(*notification)) return;
   if (IsMirrored(*notification)) return OnChange(*notification);
   if (notification->GetNotificationKind() == QPFActivityInserted) {
     const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
@@ -233,6 +265,11 @@ void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
     if (feature && IsShownHere(*feature)) return OnChange(*notification);
     FollowOwnersBelow(inserted);
   }
+}
+
+bool ZEMQPFSimulationContExt::IsForFlowsOnly(ZEMBaseUnknown* process) const {
+  const auto followed = _owners.find(As<ZEMSpecObject>(process));
+  return followed != _owners.end() && followed->second.isForFlows;
 }
 
 bool ZEMQPFSimulationContExt::IsShownHere(const ZEMSpecObject& activity) const {
@@ -306,11 +343,16 @@ bool ZEMQPFSimulationContExt::IsMirrored(const ZEMQPFActivityNotification& notif
 
 void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   if (!IsKindOf(inserted, ZEMQPFStrings::Activity)) return;
+  // Shown now only by another process, as when the father that showed it here has gone.
+  if (_root && !IsShownHere(FeatureOf(inserted))) return LetGoOf(inserted);
   // One that is mirrored already has gained a father, and may have gone to another process.
   const ObjectList mirrors = DynamicsIn(Container(), inserted);
   for (const ZEMBaseUnknown_var& dynamic : mirrors) FollowFather(dynamic);
   if (!mirrors.empty()) FollowOwnerOf(inserted);
-  for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(WithProductNodes(inserted))) {
+  // Of the fathers that show it, some may be shown only by another process.
+  ObjectList nodes = WithProductNodes(inserted);
+  nodes.RemoveIf([&](const ZEMBaseUnknown_var& node) { return !IsShownHere(FeatureOf(node)); });
+  for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(nodes)) {
     BuildTimeRelations(dynamic, WithActivation);
   }
   FollowOwnersBelow(inserted);
@@ -329,6 +371,26 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   for (const auto& next : DynamicsOfAll(Container(), Neighbours(inserted, CFForward))) {
     BeginAfter(next, Neighbours(StaticActivityOf(next), CFBackward));
   }
+}
+
+void ZEMQPFSimulationContExt::LetGoOf(ObjectRef top) {
+  ObjectList subtree = DescendantsOf(top);
+  subtree.Append(top.get());
+  ObjectList gone, readers;
+  for (const ZEMBaseUnknown_var& dynamic : DynamicsOfAll(Container(), subtree)) {
+    const ZEMSpecObject* activity = StaticActivityOf(dynamic);
+    if (!activity || IsShownHere(*activity)) continue;
+    gone.Append(dynamic);
+    readers.AppendAll(ReadersOf(dynamic));
+  }
+  {
+    const RemovingMirrors removing;
+    for (const ZEMBaseUnknown_var& dynamic : gone) RemoveObject(dynamic);
+  }
+  // Those that stay and read the times of one that has gone, as through a flow, do without it.
+  readers.RemoveDuplicates();
+  Rewire(readers);
+  FollowOwnersBelow(top);
 }
 
 void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef activity) {

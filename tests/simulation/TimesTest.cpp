@@ -393,6 +393,70 @@ TEST_F(Times, AnExecutionFollowsWhatTheProcessThatOwnsAnActivityItShowsPutsBelow
   EXPECT_EQ(ZEMIQPFDynamicActivity_var(mirrors[1])->GetCycleTimeValue(), 6);
 }
 
+TEST_F(Times, AnExecutionLetsGoOfWhatOnlyAnotherProcessShowsNow) {
+  // S is shown below X and taken in by another process; K and L lie below S, L after K.
+  const struct { bool isShownFirst; } cases[] = {{true}, {false}};
+  for (const auto& [isShownFirst] : cases) {
+    SCOPED_TRACE(isShownFirst ? "L shown here, then X goes" : "X goes, then L is taken back");
+    const auto x = Add("X", 1), shared = Add("S", 1, x);
+    const auto k = Add("K", 6, shared), l = Add("L", 1, shared);
+    Chain({k, l});
+    const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+    ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(shared));
+    Execute();
+    const auto showHere = [&] { ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(l)); };
+    if (isShownFirst) showHere();
+    RemoveObject(x);
+    if (!isShownFirst) showHere();
+    ASSERT_EQ(l->GetActivityRoot(), root);
+    EXPECT_THAT(Dynamics(k), ElementsAre());
+    EXPECT_EQ(Beginning(l), 0);
+    ExpectFreshTimes();
+    ZEMIQPFExecutionMgt_var(root)->RemoveExecution(execution.get());
+    RemoveObject(other);
+    RemoveObject(l);
+  }
+}
+
+TEST_F(Times, AnExecutionFollowsAFlowThatAnotherProcessHoldsBetweenItsActivities) {
+  const auto x = Add("X", 1), y = Add("Y", 1);
+  a = Add("A", 1, x), b = Add("B", 2, x);
+  Add("Inner", 5, a);
+  // With a stop in A and a start in B the connectors stay when the flow goes, so that only the
+  // process that holds the flow hears of it.
+  Boundary("Stop", a);
+  Boundary("Start", b);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(b));
+  RemoveObject(x);
+  ASSERT_EQ(ZEMQPFLinkServices::Link(ZEMIQPFFlowMgt_var(a), ZEMIQPFFlowMgt_var(b)), S_OK);
+  // Shown here as well, both belong to this process again; the other still holds the flow.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(y)->AddChild(a));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(y)->AddChild(b));
+  ASSERT_EQ(b->GetActivityRoot(), root);
+  Execute();
+  ASSERT_EQ(Beginning(b), 5);
+  ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(ZEMIQPFFlowMgt_var(b));
+  EXPECT_EQ(Beginning(b), 0);
+  ExpectFreshTimes();
+}
+
+TEST_F(Times, AnExecutionMirrorsNoProductNodeOfAFatherThatOnlyAnotherProcessShows) {
+  // T, with a feeder F, is of the other process alone.
+  const auto x = Add("X", 1), t = Add("T", 7, x);
+  const Node f = AddNode("Feeder", "F", t);
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(t));
+  RemoveObject(x);
+  Execute();
+  // G is shown here and below T.
+  const Node g = AddNode("Feeder", "G", t);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(g));
+  EXPECT_THAT(Dynamics(f), ElementsAre());
+  ExpectFreshTimes();
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
@@ -559,6 +623,32 @@ TEST_F(Times, ALoadedExecutionMakesAgainTheExecutionThatHeldItsMirrorsInAnotherP
   Execute();
   EXPECT_EQ(mirrors(), 1);
   EXPECT_EQ(Take(ZEMIQPFExecutionMgt_var(other)->GetExecutions()).Size(), 1);
+}
+
+TEST_F(Times, AnExecutionTakenUpWhileAnotherMirrorsWhatItShowsWiresWhatItMakesThere) {
+  // A, with C below it, is of the other process alone, which delivers beside it.
+  const auto x = Add("X", 1);
+  Add("Y", 1);
+  a = Add("A", 5, x);
+  Add("C", 2, a);
+  Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  other->SetLabel("Other");
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
+  RemoveObject(x);
+  AddNode("Deliver", "D", other);
+  Execute();
+  ZEMIQPFExecution_var otherRun;
+  ASSERT_EQ(ZEMIQPFExecutionMgt_var(other)->CreateExecution(u"run", Out(otherRun), true, nullptr),
+            S_OK);
+  Reload();
+  Execute();
+  // Shown here, A comes back to this process; mirroring it takes up the other's execution, which
+  // mirrors C here first.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Find("Y"))->AddChild(Find("A")));
+  ASSERT_EQ(Find("C")->GetActivityRoot(), root);
+  ASSERT_EQ(Dynamics(Find("C")).Size(), 1);
+  EXPECT_EQ(CycleTime(Find("C")), 2);
+  ExpectFreshTimes();
 }
 
 TEST_F(Times, AnExecutionThatDoesNotFollowSurvivesADeletion) {
