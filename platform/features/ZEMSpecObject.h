@@ -73,6 +73,18 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
   // Instantiation.
 
+  /// Asks the memory for the feature, so that a walk over many features may ask for the next ones
+  /// while it works on one, and their misses overlap. Once it has come, `PrefetchParts` asks for
+  /// what a query and a value read next.
+  static void Prefetch(const ZEMSpecObject& feature) {
+    __builtin_prefetch(&feature);
+    __builtin_prefetch(reinterpret_cast<const std::byte*>(&feature) + 64);
+  }
+  void PrefetchParts() const {
+    PrefetchFaces();
+    __builtin_prefetch(_slots.data());
+  }
+
   bool IsAStartUp() const { return _isStartUp; }
   bool IsBuiltIn() const { return _isBuiltIn; }
   /// A built-in feature is given its reference, never a link to one: the top of every chain of

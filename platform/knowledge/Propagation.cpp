@@ -159,8 +159,15 @@ class Wave {
     return true;
   }
 
+  /// The relations of a large wave lie all over the memory of the model, and each evaluation
+  /// waits on it. So while one runs, the relation twice `kAhead` places further on is asked for,
+  /// and the faces and values of the one `kAhead` on, which has come by then: the misses of
+  /// several relations overlap. The wave holds every relation of the list.
   void Run() {
-    for (const std::uint32_t index : Reversed(_finished)) {
+    for (std::size_t place = _finished.size(); place-- > 0;) {
+      if (place >= 2 * kAhead) ZEMSpecObject::Prefetch(*RelationAt(place - 2 * kAhead));
+      if (place >= kAhead) RelationAt(place - kAhead)->PrefetchParts();
+      const std::uint32_t index = _finished[place];
       if (!_nodes[index].isDue || !IsActive(index)) continue;
       auto* evaluator = As<ZEMIKvoRelation>(_nodes[index].relation);
       if (!evaluator) continue;
@@ -268,6 +275,12 @@ class Wave {
         }
       }
     }
+  }
+
+  static constexpr std::size_t kAhead = 4;
+
+  const ZEMSpecObject* RelationAt(std::size_t place) const {
+    return _nodes[_finished[place]].relation;
   }
 
   template <class List>

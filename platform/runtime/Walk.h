@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <type_traits>
 #include <unordered_map>
@@ -51,18 +53,30 @@ class Path {
  public:
   /// Takes the object at that depth below the start; false when it is already above it.
   bool Enter(ObjectRef object, std::size_t depth) {
-    while (_objects.size() > depth) _members.Erase(Pop(_objects));
-    if (!_members.Insert(object)) return false;
+    while (_objects.size() > depth) {
+      if (_objects.size() > kScanned) _deep.Erase(_objects.back());
+      _objects.pop_back();
+    }
+    if (Contains(object)) return false;
+    if (_objects.size() >= kScanned) _deep.Insert(object);
     _objects.push_back(object.get());
     return true;
   }
 
   /// Whether the object is on the path as it stands.
-  bool Contains(ObjectRef object) const { return _members.Contains(object); }
+  bool Contains(ObjectRef object) const {
+    const auto top =
+        _objects.begin() + static_cast<std::ptrdiff_t>(std::min(_objects.size(), kScanned));
+    return std::find(_objects.begin(), top, object.get()) != top || _deep.Contains(object);
+  }
 
  private:
+  /// Most paths are a few objects long, and a look along them costs less than a set that allocates
+  /// for each object entered: only the objects beyond these are kept in one as well.
+  static constexpr std::size_t kScanned = 16;
+
   std::vector<ZEMBaseUnknown_var> _objects;
-  IdentitySet _members;
+  IdentitySet _deep;
 };
 
 /// Pushes the elements so that they are popped in their own order.

@@ -100,6 +100,10 @@ class ZEM_EXPORT ZEMBaseUnknown {
   /// The object's weak reference, with a reference for the caller. See Weak.
   ZEMSysWeakRef* GetComponentWeakRef() const;
 
+  /// Asks the memory for the object's faces, which a query reads first. A walk over many objects
+  /// asks for those of the next ones while it works on one, so that their misses overlap.
+  void PrefetchFaces() const { __builtin_prefetch(_object->_faces); }
+
   virtual HRESULT ChangeComponentState(ComponentState state);
 
   /// Calls ChangeComponentState on the object and on each of its extensions.
