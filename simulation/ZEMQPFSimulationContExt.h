@@ -147,6 +147,9 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   void OnInserted(ObjectRef inserted);
   /// Drops the mirrors of the activity and of what lies below it that are no longer shown here.
   void LetGoOf(ObjectRef top);
+  /// Drops those of these whose activity has gone or is no longer shown here; those that read
+  /// their times do without them.
+  void LetGoOfUnshown(const ObjectList& dynamics);
   void OnActivityLeaving(ObjectRef father, ObjectRef activity);
   void OnFlowCreated(ZEMIQPFControlFlow& flow);
   /// The flows from these control outputs to `target` are about to go.

@@ -345,6 +345,10 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   if (!IsKindOf(inserted, ZEMQPFStrings::Activity)) return;
   // Shown now only by another process, as when the father that showed it here has gone.
   if (_root && !IsShownHere(FeatureOf(inserted))) return LetGoOf(inserted);
+  // The process itself, back from under another one, which alone was told of its edits meanwhile:
+  // what has gone since, or left for another process, is dropped, and all that stays is wired anew.
+  const bool isBack = _root && As<ZEMSpecObject>(inserted) == _root;
+  if (isBack) LetGoOfUnshown(Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject()));
   // One that is mirrored already has gained a father, and may have gone to another process.
   const ObjectList mirrors = DynamicsIn(Container(), inserted);
   for (const ZEMBaseUnknown_var& dynamic : mirrors) FollowFather(dynamic);
@@ -358,7 +362,7 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   FollowOwnersBelow(inserted);
   const ObjectList below = DescendantsOf(inserted);
   const ObjectList descendants = InstantiateMissing(below);
-  if (!descendants.empty()) {
+  if (!descendants.empty() || isBack) {
     // A part of the subtree may have been mirrored before, and gains children or predecessors.
     ObjectList subtree = below;
     subtree.Append(inserted.get());
@@ -376,10 +380,15 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
 void ZEMQPFSimulationContExt::LetGoOf(ObjectRef top) {
   ObjectList subtree = DescendantsOf(top);
   subtree.Append(top.get());
+  LetGoOfUnshown(DynamicsOfAll(Container(), subtree));
+  FollowOwnersBelow(top);
+}
+
+void ZEMQPFSimulationContExt::LetGoOfUnshown(const ObjectList& dynamics) {
   ObjectList gone, readers;
-  for (const ZEMBaseUnknown_var& dynamic : DynamicsOfAll(Container(), subtree)) {
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
     const ZEMSpecObject* activity = StaticActivityOf(dynamic);
-    if (!activity || IsShownHere(*activity)) continue;
+    if (activity && IsShownHere(*activity)) continue;
     gone.Append(dynamic);
     readers.AppendAll(ReadersOf(dynamic));
   }
@@ -390,7 +399,6 @@ void ZEMQPFSimulationContExt::LetGoOf(ObjectRef top) {
   // Those that stay and read the times of one that has gone, as through a flow, do without it.
   readers.RemoveDuplicates();
   Rewire(readers);
-  FollowOwnersBelow(top);
 }
 
 void ZEMQPFSimulationContExt::OnActivityLeaving(ObjectRef father, ObjectRef activity) {

@@ -522,6 +522,25 @@ TEST_F(Times, ExecutionsFollowWhatARequestForAnOrganisationTakesFromTheirProcess
   test::ExpectFreshTimes(document, u"run");
 }
 
+TEST_F(Times, AnExecutionCatchesUpWithWhatItsProcessWentThroughUnderAnOrganisation) {
+  const auto a = Add("A", 2), gone = Add("Gone", 5, a), b = Add("B", 3), d = Add("D", 1);
+  Chain({a, b});
+  Execute();
+  const ZEMIQPFChildManagement_var organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  ASSERT_TRUE(organisation->AddChild(root));
+  // Meanwhile the edits of the process are told to the organisation alone. Without its only child,
+  // A keeps the "Start" and the "Stop" that came with it, which take no time.
+  RemoveObject(gone);
+  ZEMIQPFFlowMgt_var(a)->RemoveControlFlowsWith(b);
+  Chain({d, b});
+  Add("Inner", 4, d);
+  organisation->RemoveAllChildren();
+  ASSERT_EQ(root->GetActivityRoot(), root);
+  EXPECT_THAT((std::vector{CycleTime(a), Beginning(b), CycleTime(root)}), ElementsAre(0, 4, 7));
+  test::ExpectFreshTimes(document, u"run");
+}
+
 TEST_F(Times, AnExecutionFollowsWhatATakenInActivityTakesAlongBackToItsOwnProcess) {
   const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
   const ZEMIQPFChildManagement_var taken = Add("T", 1, other), taker = Add("P", 1);
