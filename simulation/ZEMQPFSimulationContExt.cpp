@@ -108,8 +108,9 @@ ObjectList ZEMQPFSimulationContExt::InstantiateMissing(const ObjectList& activit
   for (const ZEMBaseUnknown_var& activity : activities) {
     auto* known = As<ZEMIQPFAbstractActivity>(activity);
     const ZEMIContainer_var home = known ? HomeOf(known) : nullptr;
-    // One that has no home here is still shown: what its owner's process gives it is followed.
-    if (known && !home) FollowOwnerOf(activity);
+    // One whose mirror lies in another execution, or in none, is still shown here: its owner's
+    // process alone may hear of what it brings to the fathers here.
+    if (known && home != Container()) FollowOwnerOf(activity);
     if (known && FirstDynamicIn(home.get(), activity)) continue;
     ZEMBaseUnknown_var dynamic;
     const HRESULT result = known ? InstantiateIn(home, known, Out(dynamic)) : E_FAIL;

@@ -252,6 +252,18 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     ExpectAsItsFile(Document());
   }
 
+  /// An execution held from an earlier step may lie in the other document, whose executions then
+  /// lack the mirrors that lay in it.
+  void NoteRemovedLive(const ZEMIQPFExecution_var& execution) {
+    if (!execution) return;
+    _hasRemovedLive[_current] = true;
+    for (std::size_t index = 0; index < _documents.size(); ++index) {
+      if (ZEMIContainer_var(execution)->GetDocument() == _documents[index].get()) {
+        _hasRemovedLive[index] = true;
+      }
+    }
+  }
+
   /// Those of the live executions, by the root of their process, but of the activities named.
   std::map<std::string, std::string> LiveTimes(const std::map<std::string, std::string>& omitted) {
     std::map<std::string, std::string> times;
@@ -686,8 +698,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
 
           EDIT("Execute", 4, Root, None,
                a.executions->CreateExecution(kLive, Out(b.execution), true, nullptr)),
-          EDIT("RemoveExecution", 1, Root, Execution,
-               _hasRemovedLive[_current] = _hasRemovedLive[_current] || b.execution;
+          EDIT("RemoveExecution", 1, Root, Execution, NoteRemovedLive(b.execution);
                a.executions->RemoveExecution(b.execution.get())),
           EDIT("Step", 5, Execution, None, MoveFront(a.execution)),
 

@@ -457,6 +457,25 @@ TEST_F(Times, AnExecutionMirrorsNoProductNodeOfAFatherThatOnlyAnotherProcessShow
   ExpectFreshTimes();
 }
 
+TEST_F(Times, AnExecutionFollowsTheProcessThatOwnsWhatItShowsWhereTheMirrorLies) {
+  // The stop, shown here alone, lies in the other process and belongs to it again.
+  AddNode("Feeder", "F");
+  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node stop = Boundary("Stop", other);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(stop));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("X", 1, other))->AddChild(stop));
+  ZEMIQPFChildManagement_var(root)->RemoveAllChildren();
+  ASSERT_THAT(Take(ZEMIQPFChildManagement_var(root)->GetChildren({})), ElementsAre(stop));
+  ASSERT_EQ(stop->GetActivityRoot(), other);
+  Execute();
+  // Shown again as the only child, it brings a feeder here, which only the other process hears of.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(stop));
+  const Node feeder = Take(ZEMIQPFChildManagement_var(root)->GetChildren("Feeder")).FirstOrEmpty();
+  ASSERT_TRUE(feeder);
+  EXPECT_EQ(Dynamics(feeder).Size(), 1);
+  ExpectFreshTimes();
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
   const auto newProcess = [&] {
     return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
