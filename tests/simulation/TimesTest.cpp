@@ -53,6 +53,11 @@ using ::testing::UnorderedElementsAre;
 
 class Times : public Schedule {
  protected:
+  /// A new process of the document, beside the first.
+  Node NewProcess() {
+    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  }
+
   void AddDiamond() {
     a = Add("A", 3), b = Add("B", 4), c = Add("C", 6), d = Add("D", 2);
     Chain({a, b, d});
@@ -216,7 +221,7 @@ TEST_F(Times, AnActivityThatGainsASecondFatherLengthensNeither) {
 TEST_F(Times, AnActivityThatAnotherProcessTakesInCountsForNeitherWhileItIsShared) {
   a = Add("A", 1);
   const auto shared = Add("S", 9, a);
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   const auto taker = Add("T", 2, other);
   Execute();
   ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
@@ -231,7 +236,7 @@ TEST_F(Times, AFreshExecutionMirrorsAnActivityOnceHoweverManyFathersShowIt) {
   const auto shared = Add("S", 9, b), inner = Add("Inner", 2, shared);
   Add("Innermost", 1, inner);
   ASSERT_TRUE(ZEMIQPFChildManagement_var(a)->AddChild(shared));
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(Add("Foreign", 4, other)));
   Execute();
   EXPECT_EQ(Dynamics(inner).Size(), 1);
@@ -243,7 +248,7 @@ TEST_F(Times, AFreshExecutionMirrorsAnActivityOnceHoweverManyFathersShowIt) {
 TEST_F(Times, AnActivityMirroredInItsOwnProcessIsNotMirroredThereAgainForAnother) {
   a = Add("A", 1), b = Add("B", 1);
   const auto shared = Add("S", 9, a);
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(shared));
   ASSERT_TRUE(ZEMIQPFChildManagement_var(b)->AddChild(shared));
   Execute();
@@ -257,7 +262,7 @@ TEST_F(Times, AnActivityMirroredInItsOwnProcessIsNotMirroredThereAgainForAnother
 TEST_F(Times, AnExecutionFollowsTheEditsBelowActivitiesThatAnotherProcessTookIn) {
   a = Add("A", 1);
   const auto early = Add("Early", 9, a), late = Add("Late", 8, a);
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   const ZEMIQPFChildManagement_var taker = Add("T", 2, other);
   ASSERT_TRUE(taker->AddChild(early));
   Execute();
@@ -278,10 +283,7 @@ TEST_F(Times, AnExecutionFollowsTheEditsBelowActivitiesThatAnotherProcessTookIn)
 TEST_F(Times, AnExecutionMakesNoneInTheProcessThatTookInAnActivityItShows) {
   a = Add("A", 1);
   const auto shared = Add("S", 9, a);
-  const auto newProcess = [&] {
-    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
-  };
-  const Node showing = newProcess(), taker = newProcess();
+  const Node showing = NewProcess(), taker = NewProcess();
   ASSERT_TRUE(ZEMIQPFChildManagement_var(showing)->AddChild(shared));
   ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
   ZEMIQPFExecution_var run;
@@ -294,7 +296,7 @@ TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
   a = Add("A", 1);
   a->SetSpecifiedBeginning(2);
   const Node start = Boundary("Start", a);
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   // The start becomes that of the other process as well, and goes with it.
   ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(start));
   ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
@@ -304,10 +306,7 @@ TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
 }
 
 TEST_F(Times, AnExecutionFollowsAStopWhoseTakerGoesBackToItsOwnProcess) {
-  const auto newProcess = [&] {
-    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
-  };
-  const Node owner = newProcess(), taker = newProcess();
+  const Node owner = NewProcess(), taker = NewProcess();
   const Node stop = Boundary("Stop", owner);
   const auto x = Add("X", 1, taker);
   Chain({x, Add("Next", 1, taker)});
@@ -329,7 +328,7 @@ TEST_F(Times, AnExecutionFollowsWhatAnEditOfItsOwnProcessTakesBack) {
   const struct { const char *takenIn, *takenBack; } cases[] = {{"K", "M"}, {"N", "M"}};
   for (const auto& [takenIn, takenBack] : cases) {
     SCOPED_TRACE(std::string(takenIn) + " " + takenBack);
-    const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+    const Node other = NewProcess();
     const auto n = Add("N", 1, other), m = Add("M", 2, n), k = Add("K", 6, m);
     const std::map<std::string, Node> byLabel{{"N", n}, {"M", m}, {"K", k}};
     Execute();
@@ -360,7 +359,7 @@ TEST_F(Times, AnExecutionFollowsWhatAnEditOfItsOwnProcessTakesBack) {
 }
 
 TEST_F(Times, AnExecutionFollowsWhatGoesBackToItsOwnProcessWithAFatherItNoLongerShows) {
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   const auto t = Add("T", 1, other), c = Add("C", 6, t);
   // T is taken in below A, and C is shown beside A as well.
   a = Add("A", 1);
@@ -376,10 +375,7 @@ TEST_F(Times, AnExecutionFollowsWhatGoesBackToItsOwnProcessWithAFatherItNoLonger
 }
 
 TEST_F(Times, AnExecutionFollowsWhatTheProcessThatOwnsAnActivityItShowsPutsBelowIt) {
-  const auto newProcess = [&] {
-    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
-  };
-  const Node owner = newProcess(), elsewhere = newProcess();
+  const Node owner = NewProcess(), elsewhere = NewProcess();
   // H is shown here and owned by the other process, in whose container it does not lie.
   const auto h = Add("H", 1, elsewhere);
   Execute();
@@ -401,7 +397,7 @@ TEST_F(Times, AnExecutionLetsGoOfWhatOnlyAnotherProcessShowsNow) {
     const auto x = Add("X", 1), shared = Add("S", 1, x);
     const auto k = Add("K", 6, shared), l = Add("L", 1, shared);
     Chain({k, l});
-    const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+    const Node other = NewProcess();
     ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(shared));
     Execute();
     const auto showHere = [&] { ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(l)); };
@@ -426,7 +422,7 @@ TEST_F(Times, AnExecutionFollowsAFlowThatAnotherProcessHoldsBetweenItsActivities
   // process that holds the flow hears of it.
   Boundary("Stop", a);
   Boundary("Start", b);
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
   ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(b));
   RemoveObject(x);
@@ -446,7 +442,7 @@ TEST_F(Times, AnExecutionMirrorsNoProductNodeOfAFatherThatOnlyAnotherProcessShow
   // T, with a feeder F, is of the other process alone.
   const auto x = Add("X", 1), t = Add("T", 7, x);
   const Node f = AddNode("Feeder", "F", t);
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(t));
   RemoveObject(x);
   Execute();
@@ -460,7 +456,7 @@ TEST_F(Times, AnExecutionMirrorsNoProductNodeOfAFatherThatOnlyAnotherProcessShow
 TEST_F(Times, AnExecutionFollowsTheProcessThatOwnsWhatItShowsWhereTheMirrorLies) {
   // The stop, shown here alone, lies in the other process and belongs to it again.
   AddNode("Feeder", "F");
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   const Node stop = Boundary("Stop", other);
   ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(stop));
   ASSERT_TRUE(ZEMIQPFChildManagement_var(Add("X", 1, other))->AddChild(stop));
@@ -477,10 +473,7 @@ TEST_F(Times, AnExecutionFollowsTheProcessThatOwnsWhatItShowsWhereTheMirrorLies)
 }
 
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) {
-  const auto newProcess = [&] {
-    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
-  };
-  const Node second = newProcess(), third = newProcess();
+  const Node second = NewProcess(), third = NewProcess();
   const auto shared = Add("S", 1), taker = Add("T", 1, second);
   ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(shared));
   Execute();
@@ -519,10 +512,7 @@ TEST_F(Times, AnExecutionFollowsWhatAFatherMovedUnderAnOrganisationTakesAlong) {
 
 TEST_F(Times, ExecutionsFollowWhatARequestForAnOrganisationTakesFromTheirProcesses) {
   const ZEMIQPFChildManagement_var organisation = OrganisationBeside();
-  const auto newProcess = [&] {
-    return ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
-  };
-  const Node second = newProcess(), third = newProcess();
+  const Node second = NewProcess(), third = NewProcess();
   // Below the activity that becomes a process, one is shown by the second process as well, and
   // another belongs to the third.
   const auto moved = Add("M", 1), shown = Add("S", 6, moved), owned = Add("O", 5, third);
@@ -561,7 +551,7 @@ TEST_F(Times, AnExecutionCatchesUpWithWhatItsProcessWentThroughUnderAnOrganisati
 }
 
 TEST_F(Times, AnExecutionFollowsWhatATakenInActivityTakesAlongBackToItsOwnProcess) {
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   const ZEMIQPFChildManagement_var taken = Add("T", 1, other), taker = Add("P", 1);
   const auto shared = Add("S", 1);
   ASSERT_TRUE(taker->AddChild(taken));
@@ -640,7 +630,7 @@ TEST_F(Times, ALoadedExecutionCatchesUpWhenItIsFound) {
 
 TEST_F(Times, ALoadedExecutionMakesAgainTheExecutionThatHeldItsMirrorsInAnotherProcess) {
   a = Add("A", 1);
-  Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  Node other = NewProcess();
   other->SetLabel("Other");
   Node shown = Add("S", 7, other);
   // Its father is the last that shows it, of its own process, whose execution mirrors it.
@@ -669,7 +659,7 @@ TEST_F(Times, AnExecutionTakenUpWhileAnotherMirrorsWhatItShowsWiresWhatItMakesTh
   Add("Y", 1);
   a = Add("A", 5, x);
   Add("C", 2, a);
-  Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  Node other = NewProcess();
   other->SetLabel("Other");
   ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(a));
   RemoveObject(x);
@@ -1001,7 +991,7 @@ TEST_F(Times, AnExecutionThatKeepsNoIdentifierMakesNoneInAnotherProcess) {
   ZEMBaseUnknown_var made;
   ASSERT_EQ(dynamics->CreateDynamicActivity(beside.get(), Out(made)), S_OK);
   RemoveObject(Dynamic(root));
-  const Node other = ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("");
+  const Node other = NewProcess();
   const auto inner = Add("Inner", 3, other);
   EXPECT_EQ(dynamics->CreateDynamicActivity(inner.get(), Out(made)), E_FAIL);
   EXPECT_THAT(Take(ZEMIQPFExecutionMgt_var(other)->GetExecutions()), ElementsAre());
