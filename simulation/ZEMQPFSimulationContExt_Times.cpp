@@ -2,9 +2,12 @@
 // activities.
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/knowledge/Propagation.h"
 #include "simulation/TimeRelations.h"
 #include "simulation/ZEMQPFSimulationContExt.h"
@@ -40,14 +43,13 @@ constexpr Named<ZEMIKvoParm_var (ZEMIQPFDynamicActivity::*)()> kParameters[] = {
 /// The relations of one dynamic activity, each read once.
 class Relations {
  public:
-  explicit Relations(ObjectRef dynamic) {
-    const TimeRelations relations(dynamic);
-    _beginRelNP = relations.GetRelation(kBeginRelNP);
-    _beginRel = relations.GetRelation(kBeginRel);
-    _ctRel = relations.GetRelation(kCTRel);
-    _ctRelNC = relations.GetRelation(kCTRelNC);
-    _endRel = relations.GetRelation(kEndRel);
-  }
+  explicit Relations(const TimeRelations& relations)
+      : _beginRelNP(relations.GetRelation(kBeginRelNP)),
+        _beginRel(relations.GetRelation(kBeginRel)),
+        _ctRel(relations.GetRelation(kCTRel)),
+        _ctRelNC(relations.GetRelation(kCTRelNC)),
+        _endRel(relations.GetRelation(kEndRel)) {}
+  explicit Relations(ObjectRef dynamic) : Relations(TimeRelations(dynamic)) {}
 
   /// Deactivates each of the five but those named, which it activates, in this order. Each is
   /// touched once: switching a whole execution runs through here.
@@ -104,6 +106,12 @@ void Publish(const TimeRelations& relations) {
   TellFather(relations);
 }
 
+/// All five are deactivated, as DeactivateRelations does, but those chosen, which are activated.
+void Update(const Relations& relations) {
+  relations.ActivateOnly(
+      {relations.ForBeginning().chosen, relations.ForCycleTime().chosen, relations.ForEnd()});
+}
+
 }  // namespace
 
 HRESULT ZEMQPFSimulationContExt::BuildTimeRelations(ObjectRef dynamic, Activation activation) {
@@ -124,10 +132,25 @@ HRESULT ZEMQPFSimulationContExt::BuildTimeRelations(ObjectRef dynamic, Activatio
 
 void ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(const ObjectList& dynamics,
                                                       const ObjectList& others) {
-  for (const ZEMBaseUnknown_var& dynamic : dynamics) BuildTimeRelations(dynamic, WithoutActivation);
+  // The relations that wiring found are switched as they are, without reaching each dynamic
+  // activity once more, unless a listener that heard of the wiring has changed a feature since.
+  const std::uint64_t heard = ListenersChangeStamp();
+  std::vector<Relations> wired;
+  wired.reserve(dynamics.Size());
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
+    const TimeRelations relations(dynamic);
+    if (!relations.Dynamic()) continue;
+    relations.Wire();
+    Publish(relations);
+    wired.emplace_back(relations);
+  }
   Propagation::Hold([&] {
     for (const ZEMBaseUnknown_var& other : others) UpdateRelations(other);
-    for (const ZEMBaseUnknown_var& dynamic : dynamics) UpdateRelations(dynamic);
+    if (ListenersChangeStamp() == heard) {
+      for (const Relations& relations : wired) Update(relations);
+    } else {
+      for (const ZEMBaseUnknown_var& dynamic : dynamics) UpdateRelations(dynamic);
+    }
   });
 }
 
@@ -135,12 +158,7 @@ void ZEMQPFSimulationContExt::Announce(const ObjectList& dynamics) {
   for (const ZEMBaseUnknown_var& dynamic : dynamics) TellFather(TimeRelations(dynamic));
 }
 
-void ZEMQPFSimulationContExt::UpdateRelations(ObjectRef dynamic) {
-  // All five are deactivated, as DeactivateRelations does, but those chosen, which are activated.
-  const Relations relations(dynamic);
-  relations.ActivateOnly(
-      {relations.ForBeginning().chosen, relations.ForCycleTime().chosen, relations.ForEnd()});
-}
+void ZEMQPFSimulationContExt::UpdateRelations(ObjectRef dynamic) { Update(Relations(dynamic)); }
 
 HRESULT ZEMQPFSimulationContExt::DeactivateRelations(ObjectRef dynamic) {
   if (!dynamic) return E_FAIL;
