@@ -148,7 +148,8 @@ HRESULT ZEMQPFSimulationContExt::CreateDescendantDynamicActivities(ZEMBaseUnknow
   // there, is not mirrored again.
   bool isComplete = false;
   const ObjectList made = InstantiateMissing(descendants, &isComplete);
-  BuildTimeRelationsOfAll(made, earlier);
+  Told told = BuildTimeRelationsOfAll(made, earlier);
+  if (!_process && !_isSubscribing) _told = std::move(told);
   return isComplete ? S_OK : E_FAIL;
 }
 

@@ -92,18 +92,19 @@ class Relations {
 };
 
 /// Its father's listeners learn of it.
-void TellFather(const TimeRelations& relations) {
-  if (ZEMSpecObject* father = relations.WiredFather()) {
-    NotifyAboutDynamic(QPFDynamicActivityRestored, father);
-  }
+void TellFather(ZEMSpecObject* father) {
+  if (father) NotifyAboutDynamic(QPFDynamicActivityRestored, father);
 }
 
 /// From now on it announces the changes of its times; and its father's listeners learn of it.
-void Publish(const TimeRelations& relations) {
+/// Gives that father, or null.
+ZEMSpecObject* Publish(const TimeRelations& relations) {
   const ZEMIKvoParm_var& cycleTime = relations.CycleTime();
   const ZEMIKvoParm_var& beginning = relations.Beginning();
   AnnounceChangesOfTimes(relations.Dynamic(), cycleTime, beginning, relations.End());
-  TellFather(relations);
+  ZEMSpecObject* father = relations.WiredFather();
+  TellFather(father);
+  return father;
 }
 
 /// All five are deactivated, as DeactivateRelations does, but those chosen, which are activated.
@@ -130,18 +131,20 @@ HRESULT ZEMQPFSimulationContExt::BuildTimeRelations(ObjectRef dynamic, Activatio
   return S_OK;
 }
 
-void ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(const ObjectList& dynamics,
-                                                      const ObjectList& others) {
+ZEMQPFSimulationContExt::Told ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(
+    const ObjectList& dynamics, const ObjectList& others) {
   // The relations that wiring found are switched as they are, without reaching each dynamic
   // activity once more, unless a listener that heard of the wiring has changed a feature since.
   const std::uint64_t heard = ListenersChangeStamp();
   std::vector<Relations> wired;
   wired.reserve(dynamics.Size());
+  Told told;
+  told.fathers.reserve(dynamics.Size());
   for (const ZEMBaseUnknown_var& dynamic : dynamics) {
     const TimeRelations relations(dynamic);
     if (!relations.Dynamic()) continue;
     relations.Wire();
-    Publish(relations);
+    told.fathers.push_back({As<ZEMSpecObject>(dynamic), Publish(relations)});
     wired.emplace_back(relations);
   }
   Propagation::Hold([&] {
@@ -152,10 +155,20 @@ void ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(const ObjectList& dynamics
       for (const ZEMBaseUnknown_var& dynamic : dynamics) UpdateRelations(dynamic);
     }
   });
+  told.stamp = StructureStamp();
+  return told;
 }
 
-void ZEMQPFSimulationContExt::Announce(const ObjectList& dynamics) {
-  for (const ZEMBaseUnknown_var& dynamic : dynamics) TellFather(TimeRelations(dynamic));
+void ZEMQPFSimulationContExt::Announce(const ObjectList& dynamics, const Told& told) {
+  // The fathers told then are still wired while no feature has come, gone or been linked since.
+  // They were told in the order of the dynamic activities, which a walk in the same order meets.
+  const bool holds = told.stamp == StructureStamp();
+  std::size_t next = 0;
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
+    const bool isKnown = holds && next < told.fathers.size() &&
+                         told.fathers[next].dynamic == As<ZEMSpecObject>(dynamic);
+    TellFather(isKnown ? told.fathers[next++].father : TimeRelations(dynamic).WiredFather());
+  }
 }
 
 void ZEMQPFSimulationContExt::UpdateRelations(ObjectRef dynamic) { Update(Relations(dynamic)); }
