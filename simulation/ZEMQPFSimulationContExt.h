@@ -128,7 +128,7 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   };
 
   /// Builds many without activation. Their times are computed last, in one wave with those of
-  /// `others`.
+  /// `others`. Gives the fathers that their building told of them.
   static Told BuildTimeRelationsOfAll(const ObjectList& dynamics, const ObjectList& others);
   /// Announces again dynamic activities that BuildTimeRelations built and announced, and that have
   /// not changed since: their fathers' listeners hear of them once more. Each announces the changes
