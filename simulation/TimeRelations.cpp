@@ -1,5 +1,7 @@
 #include "simulation/TimeRelations.h"
 
+#include <algorithm>
+
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
 #include "platform/knowledge/ZEMIKvoParmFactory.h"
@@ -12,6 +14,11 @@ void SetInputs(const ZEMIKvoRelation_var& relation, const ObjectList& inputs) {
   if (relation && relation->InParameters() != inputs) relation->ReplaceInputs(inputs);
 }
 
+std::size_t PlaceOf(Attribute::Getter relation) {
+  return static_cast<std::size_t>(std::ranges::find(kTimeRelations, relation) -
+                                  std::begin(kTimeRelations));
+}
+
 }  // namespace
 
 TimeRelations::TimeRelations(ObjectRef dynamic)
@@ -19,8 +26,10 @@ TimeRelations::TimeRelations(ObjectRef dynamic)
       _feature(_dynamic ? As<ZEMSpecObject>(dynamic) : nullptr),
       _activity(StaticActivityOf(_feature)) {}
 
-ZEMIKvoRelation_var TimeRelations::GetRelation(Attribute relation) const {
-  return _activity ? _feature->GetSpecObject(relation) : nullptr;
+const ZEMIKvoRelation_var& TimeRelations::GetRelation(Attribute::Getter relation) const {
+  std::optional<ZEMIKvoRelation_var>& known = _relations[PlaceOf(relation)];
+  if (!known) known = _activity ? _feature->GetSpecObject(relation) : nullptr;
+  return *known;
 }
 
 const ZEMIKvoParm_var& TimeRelations::Beginning() const {
@@ -68,7 +77,7 @@ void TimeRelations::Wire() const {
   WireFormula(kEndRel, endName, End(), {Beginning(), cycleTime}, endBody);
 }
 
-void TimeRelations::WireFormula(Attribute relation, const ZEMUnicodeString& name,
+void TimeRelations::WireFormula(Attribute::Getter relation, const ZEMUnicodeString& name,
                                 const ZEMIKvoParm_var& output, const ObjectList& inputs,
                                 const ZEMUnicodeString& body) const {
   if (const ZEMIKvoRelation_var existing = GetRelation(relation))
@@ -78,7 +87,12 @@ void TimeRelations::WireFormula(Attribute relation, const ZEMUnicodeString& name
       factory->CreateFormula(name, {}, {}, output, inputs, body, nullptr);
   if (!formula) return;
   formula->SetUserAccess(NoDelete);
-  _feature->SetSpecObject(relation, formula);
+  std::optional<ZEMIKvoRelation_var>& known = _relations[PlaceOf(relation)];
+  if (_feature->SetSpecObject(relation, formula)) {
+    known = formula;
+  } else {
+    known.reset();
+  }
 }
 
 void TimeRelations::WireFather(const ZEMIQPFDynamicActivity_var& father) const {

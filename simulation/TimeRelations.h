@@ -12,6 +12,7 @@
 
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "foundation/ZEMKeySetProcessModel.h"
@@ -26,6 +27,7 @@ constexpr auto kBeginRelNP = Keys::GetKeyDynamicActivityBeginRelNP;
 constexpr auto kCTRel = Keys::GetKeyDynamicActivityCTRel;
 constexpr auto kCTRelNC = Keys::GetKeyDynamicActivityCTRelNC;
 constexpr auto kEndRel = Keys::GetKeyDynamicActivityEndRel;
+constexpr Attribute::Getter kTimeRelations[] = {kBeginRel, kBeginRelNP, kCTRel, kCTRelNC, kEndRel};
 
 /// All of it does nothing for a dynamic activity that is missing, or whose static activity is.
 class TimeRelations {
@@ -49,8 +51,8 @@ class TimeRelations {
   /// stays, which comes back with the next predecessor.
   void ClearPredecessors() const;
 
-  /// The relation that the attribute holds.
-  ZEMIKvoRelation_var GetRelation(Attribute relation) const;
+  /// The relation that one of the five attributes holds, read once.
+  const ZEMIKvoRelation_var& GetRelation(Attribute::Getter relation) const;
 
   /// The dynamic activity whose cycle time takes in this end, and those whose ends this one takes
   /// in. They are still known when the tree of the process has changed already.
@@ -62,14 +64,17 @@ class TimeRelations {
   const ZEMIKvoParm_var& SpecifiedBeginning() const;
   /// What CTRelNC takes in.
   ZEMIKvoParm_var OwnCycleTime(const ZEMIContainer* execution) const;
-  void WireFormula(Attribute relation, const ZEMUnicodeString& name, const ZEMIKvoParm_var& output,
-                   const ObjectList& inputs, const ZEMUnicodeString& body) const;
+  void WireFormula(Attribute::Getter relation, const ZEMUnicodeString& name,
+                   const ZEMIKvoParm_var& output, const ObjectList& inputs,
+                   const ZEMUnicodeString& body) const;
   void WireFather(const ZEMIQPFDynamicActivity_var& father) const;
 
   ZEMIQPFDynamicActivity_var _dynamic;
   ZEMSpecObject* _feature = nullptr;
   ZEMSpecObject_var _activity;
   mutable std::optional<ZEMIKvoParm_var> _beginning, _end, _cycleTime, _specifiedBeginning;
+  /// In the order of kTimeRelations.
+  mutable std::array<std::optional<ZEMIKvoRelation_var>, std::size(kTimeRelations)> _relations;
 };
 
 }  // namespace zenthra

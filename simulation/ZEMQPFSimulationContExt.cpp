@@ -92,7 +92,8 @@ HRESULT ZEMQPFSimulationContExt::InstantiateIn(const ZEMIContainer_var& home,
   const ZEMSpecObject_var dynamic = startUp->Instanciate(LabelOf(activity), home);
   if (!dynamic) return E_FAIL;
   dynamic->SetSpecObject(Keys::GetKeyDynamicActivityStaticActivity, activity);
-  if (home == Container()) FollowOwnerOf(activity);
+  // Subscribing follows the owner of every mirror here.
+  if (home == Container() && _process) FollowOwnerOf(activity);
   return HandOutAs<ZEMIQPFDynamicActivity>(dynamic, oDynamicActivity);
 }
 
@@ -147,7 +148,8 @@ HRESULT ZEMQPFSimulationContExt::CreateDescendantDynamicActivities(ZEMBaseUnknow
   // there, is not mirrored again.
   bool isComplete = false;
   const ObjectList made = InstantiateMissing(descendants, &isComplete);
-  BuildTimeRelationsOfAll(made, earlier);
+  Told told = BuildTimeRelationsOfAll(made, earlier);
+  if (!_process && !_isSubscribing) _told = std::move(told);
   return isComplete ? S_OK : E_FAIL;
 }
 

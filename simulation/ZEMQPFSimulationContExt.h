@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/ZEMQPFActivityNotification.h"
 #include "foundation/interfaces/ZEMIQPFActivityModificationEvents.h"
@@ -115,13 +116,24 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// One for each of the activities that has none; `isComplete` tells whether each has one now.
   ObjectList InstantiateMissing(const ObjectList& activities, bool* isComplete = nullptr);
 
+  /// The fathers whose listeners building told of dynamic activities, in the order built, and
+  /// StructureStamp() once they were built.
+  struct Told {
+    struct Father {
+      const ZEMSpecObject* dynamic;
+      ZEMSpecObject* father;  ///< Null for none.
+    };
+    std::vector<Father> fathers;
+    std::uint64_t stamp = 0;
+  };
+
   /// Builds many without activation. Their times are computed last, in one wave with those of
-  /// `others`.
-  static void BuildTimeRelationsOfAll(const ObjectList& dynamics, const ObjectList& others);
+  /// `others`. Gives the fathers that their building told of them.
+  static Told BuildTimeRelationsOfAll(const ObjectList& dynamics, const ObjectList& others);
   /// Announces again dynamic activities that BuildTimeRelations built and announced, and that have
   /// not changed since: their fathers' listeners hear of them once more. Each announces the changes
-  /// of its times already.
-  static void Announce(const ObjectList& dynamics);
+  /// of its times already. What `told` says of them is not looked up again.
+  static void Announce(const ObjectList& dynamics, const Told& told);
 
   /// Mirrors what has no mirror, and drops the mirrors of what has gone. Gives each that it met.
   ObjectList Synchronize(ObjectRef root);
@@ -179,6 +191,9 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   };
   /// What NoteWired was last told, until a subscription has used it.
   std::optional<Wired> _wired;
+  /// What mirroring descendants before the subscription told, until the subscription announces
+  /// the mirrors again.
+  Told _told;
 };
 
 }  // namespace zenthra

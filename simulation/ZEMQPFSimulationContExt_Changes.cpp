@@ -201,12 +201,13 @@ void ZEMQPFSimulationContExt::Follow(ZEMSpecObject& root, bool isForFlows) {
 
 ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
   const std::optional<Wired> wired = std::exchange(_wired, std::nullopt);
+  const Told told = std::exchange(_told, {});
   const bool isUntouched = wired && wired->heard == ListenersChangeStamp();
   // Every activity of an untouched process that was mirrored whole has its mirror, and every
   // mirror its activity.
   if (isUntouched && wired->isComplete) {
     const ObjectList dynamics = Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
-    Announce(dynamics);
+    Announce(dynamics, told);
     return dynamics;
   }
   const std::uint64_t before = StructureStamp();
@@ -219,7 +220,7 @@ ObjectList ZEMQPFSimulationContExt::Synchronize(ObjectRef root) {
     }
   }
   if (isUntouched && StructureStamp() == before) {
-    Announce(dynamics);
+    Announce(dynamics, told);
     return dynamics;
   }
   // Those made in the execution of another process are built with the others: that one may be

@@ -2,9 +2,12 @@
 // activities.
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "foundation/ProcessWalks.h"
 #include "foundation/ZEMKeySetProcessModel.h"
+#include "platform/features/StructureStamp.h"
 #include "platform/knowledge/Propagation.h"
 #include "simulation/TimeRelations.h"
 #include "simulation/ZEMQPFSimulationContExt.h"
@@ -40,14 +43,13 @@ constexpr Named<ZEMIKvoParm_var (ZEMIQPFDynamicActivity::*)()> kParameters[] = {
 /// The relations of one dynamic activity, each read once.
 class Relations {
  public:
-  explicit Relations(ObjectRef dynamic) {
-    const TimeRelations relations(dynamic);
-    _beginRelNP = relations.GetRelation(kBeginRelNP);
-    _beginRel = relations.GetRelation(kBeginRel);
-    _ctRel = relations.GetRelation(kCTRel);
-    _ctRelNC = relations.GetRelation(kCTRelNC);
-    _endRel = relations.GetRelation(kEndRel);
-  }
+  explicit Relations(const TimeRelations& relations)
+      : _beginRelNP(relations.GetRelation(kBeginRelNP)),
+        _beginRel(relations.GetRelation(kBeginRel)),
+        _ctRel(relations.GetRelation(kCTRel)),
+        _ctRelNC(relations.GetRelation(kCTRelNC)),
+        _endRel(relations.GetRelation(kEndRel)) {}
+  explicit Relations(ObjectRef dynamic) : Relations(TimeRelations(dynamic)) {}
 
   /// Deactivates each of the five but those named, which it activates, in this order. Each is
   /// touched once: switching a whole execution runs through here.
@@ -90,18 +92,25 @@ class Relations {
 };
 
 /// Its father's listeners learn of it.
-void TellFather(const TimeRelations& relations) {
-  if (ZEMSpecObject* father = relations.WiredFather()) {
-    NotifyAboutDynamic(QPFDynamicActivityRestored, father);
-  }
+void TellFather(ZEMSpecObject* father) {
+  if (father) NotifyAboutDynamic(QPFDynamicActivityRestored, father);
 }
 
 /// From now on it announces the changes of its times; and its father's listeners learn of it.
-void Publish(const TimeRelations& relations) {
+/// Gives that father, or null.
+ZEMSpecObject* Publish(const TimeRelations& relations) {
   const ZEMIKvoParm_var& cycleTime = relations.CycleTime();
   const ZEMIKvoParm_var& beginning = relations.Beginning();
   AnnounceChangesOfTimes(relations.Dynamic(), cycleTime, beginning, relations.End());
-  TellFather(relations);
+  ZEMSpecObject* father = relations.WiredFather();
+  TellFather(father);
+  return father;
+}
+
+/// All five are deactivated, as DeactivateRelations does, but those chosen, which are activated.
+void Update(const Relations& relations) {
+  relations.ActivateOnly(
+      {relations.ForBeginning().chosen, relations.ForCycleTime().chosen, relations.ForEnd()});
 }
 
 }  // namespace
@@ -122,25 +131,47 @@ HRESULT ZEMQPFSimulationContExt::BuildTimeRelations(ObjectRef dynamic, Activatio
   return S_OK;
 }
 
-void ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(const ObjectList& dynamics,
-                                                      const ObjectList& others) {
-  for (const ZEMBaseUnknown_var& dynamic : dynamics) BuildTimeRelations(dynamic, WithoutActivation);
+ZEMQPFSimulationContExt::Told ZEMQPFSimulationContExt::BuildTimeRelationsOfAll(
+    const ObjectList& dynamics, const ObjectList& others) {
+  // The relations that wiring found are switched as they are, without reaching each dynamic
+  // activity once more, unless a listener that heard of the wiring has changed a feature since.
+  const std::uint64_t heard = ListenersChangeStamp();
+  std::vector<Relations> wired;
+  wired.reserve(dynamics.Size());
+  Told told;
+  told.fathers.reserve(dynamics.Size());
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
+    const TimeRelations relations(dynamic);
+    if (!relations.Dynamic()) continue;
+    relations.Wire();
+    told.fathers.push_back({As<ZEMSpecObject>(dynamic), Publish(relations)});
+    wired.emplace_back(relations);
+  }
   Propagation::Hold([&] {
     for (const ZEMBaseUnknown_var& other : others) UpdateRelations(other);
-    for (const ZEMBaseUnknown_var& dynamic : dynamics) UpdateRelations(dynamic);
+    if (ListenersChangeStamp() == heard) {
+      for (const Relations& relations : wired) Update(relations);
+    } else {
+      for (const ZEMBaseUnknown_var& dynamic : dynamics) UpdateRelations(dynamic);
+    }
   });
+  told.stamp = StructureStamp();
+  return told;
 }
 
-void ZEMQPFSimulationContExt::Announce(const ObjectList& dynamics) {
-  for (const ZEMBaseUnknown_var& dynamic : dynamics) TellFather(TimeRelations(dynamic));
+void ZEMQPFSimulationContExt::Announce(const ObjectList& dynamics, const Told& told) {
+  // The fathers told then are still wired while no feature has come, gone or been linked since.
+  // They were told in the order of the dynamic activities, which a walk in the same order meets.
+  const bool holds = told.stamp == StructureStamp();
+  std::size_t next = 0;
+  for (const ZEMBaseUnknown_var& dynamic : dynamics) {
+    const bool isKnown = holds && next < told.fathers.size() &&
+                         told.fathers[next].dynamic == As<ZEMSpecObject>(dynamic);
+    TellFather(isKnown ? told.fathers[next++].father : TimeRelations(dynamic).WiredFather());
+  }
 }
 
-void ZEMQPFSimulationContExt::UpdateRelations(ObjectRef dynamic) {
-  // All five are deactivated, as DeactivateRelations does, but those chosen, which are activated.
-  const Relations relations(dynamic);
-  relations.ActivateOnly(
-      {relations.ForBeginning().chosen, relations.ForCycleTime().chosen, relations.ForEnd()});
-}
+void ZEMQPFSimulationContExt::UpdateRelations(ObjectRef dynamic) { Update(Relations(dynamic)); }
 
 HRESULT ZEMQPFSimulationContExt::DeactivateRelations(ObjectRef dynamic) {
   if (!dynamic) return E_FAIL;

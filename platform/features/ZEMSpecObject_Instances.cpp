@@ -11,7 +11,10 @@ namespace zenthra {
 /// Instantiates features with all their components, and points the instances at each other.
 class FeatureCopier {
  public:
-  explicit FeatureCopier(ZEMIContainer& container) : _container(container) {}
+  explicit FeatureCopier(ZEMIContainer& container) : _container(container) {
+    // A feature and its components, as most start-ups have them, in one allocation.
+    _pairs.reserve(8);
+  }
 
   /// A member of the container that inherits from `source`, so far without components.
   ZEMSpecObject& Instantiate(ZEMSpecObject& source, const FeatureType& type,

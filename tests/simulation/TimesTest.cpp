@@ -733,6 +733,26 @@ TEST_F(Times, AFlowThatAListenerLinksWhileTheExecutionIsBuiltIsFollowed) {
   EXPECT_EQ(CycleTime(root), 7);
 }
 
+TEST_F(Times, AFlowThatAListenerLinksWhileTheMirrorsAreAnnouncedIsFollowed) {
+  a = Add("A", 3), b = Add("B", 4);
+  Add("X", 2, a);
+  bool linked = false;
+  // A's father hears of X before any time is computed.
+  Listen(
+      root,
+      [&](const ZEMQPFActivityNotification& notification) {
+        if (notification.GetNotificationKind() == QPFDynamicActivityRestored &&
+            !std::exchange(linked, true)) {
+          Chain({a, b});
+        }
+      },
+      root);
+  Execute();
+  ASSERT_TRUE(linked);
+  EXPECT_EQ(Beginning(b), 2);
+  EXPECT_EQ(CycleTime(root), 6);
+}
+
 TEST_F(Times, AnActivityThatAListenerAddsWhileTheExecutionIsBuiltIsMirrored) {
   a = Add("A", 3);
   Node added;
