@@ -43,14 +43,11 @@ struct Node {
   std::uint32_t wave = 0;
   enum class Activity : std::uint8_t { Unknown, Active, Inactive } activity = Activity::Unknown;
   /// Whether the readers have been found, and whether they may be used without another look.
-  bool isWalked = false;
-  bool isExplored = false;
-  bool isDue = false;
-};
-
-struct Reader {
-  AttributeRef output;
-  std::uint32_t node;
+  bool isWalked : 1 = false;
+  bool isExplored : 1 = false;
+  bool isDue : 1 = false;
+  /// Whether the current wave holds a reference to the relation.
+  bool isHeld : 1 = false;
 };
 
 /// What waves have found of the relations: who reads what each one writes, and which are active.
@@ -61,7 +58,10 @@ struct Reader {
 /// and what is kept is dropped before another relation can have its address.
 struct Known {
   std::vector<Node> nodes;
-  std::vector<Reader> readers;
+  /// The nodes of the readers, and at the same place in `readOutputs` the output that each reads.
+  /// Exploring reads only the nodes: side by side with the outputs, they took six times the memory.
+  std::vector<std::uint32_t> readers;
+  std::vector<AttributeRef> readOutputs;
   std::uint64_t structure = 0;
   std::uint64_t activities = 0;
   /// The number of the current wave.
@@ -74,6 +74,7 @@ struct Known {
   void Clear() {
     nodes.clear();
     readers.clear();
+    readOutputs.clear();
     structure = StructureStamp();
     activities = FollowedValuesStamp();
   }
@@ -91,8 +92,6 @@ struct WaveLists {
   Known known;
   std::vector<std::uint32_t> finished;
   std::vector<Step> stack;
-  /// What keeps the relations of the wave alive while it runs.
-  std::vector<ZEMSpecObject_var> held;
 };
 
 WaveLists& SpareLists() {
@@ -119,19 +118,35 @@ class Wave {
   Wave(const Wave&) = delete;
   Wave& operator=(const Wave&) = delete;
   /// A wave that begins while another is being explored finds no spare lists, and makes its own.
-  explicit Wave(const std::vector<ZEMSpecObject_var>& due)
+  Wave()
       : _lists(std::exchange(SpareLists(), {})),
         _known(_lists.known),
         _nodes(_known.nodes),
         _readers(_known.readers),
+        _readOutputs(_known.readOutputs),
         _finished(_lists.finished),
-        _stack(_lists.stack),
-        _held(_lists.held) {
+        _stack(_lists.stack) {
     if (!_known.Holds()) _known.Clear();
     if (++_known.wave == 0) {
       for (Node& node : _nodes) node.wave = 0;
       _known.wave = 1;
     }
+  }
+
+  ~Wave() {
+    // Only a wave that did not run to its end holds relations still: those that it has finished
+    // exploring, and those on the way to them.
+    if (_held != 0) {
+      for (const std::uint32_t index : _finished) LetGo(index);
+      for (const Step& step : _stack) LetGo(step.node);
+    }
+    _finished.clear();
+    _stack.clear();
+    SpareLists() = std::move(_lists);
+  }
+
+  /// Finds what the due relations reach.
+  void Explore(const std::vector<ZEMSpecObject_var>& due) {
     const std::uint64_t stamp = StructureStamp();
     for (const ZEMSpecObject_var& relation : Reversed(due)) {
       if (!IsAlive(relation)) continue;
@@ -140,13 +155,6 @@ class Wave {
     }
     // Reading a link may have loaded a document meanwhile.
     if (StructureStamp() == stamp) _stamp = stamp;
-  }
-
-  ~Wave() {
-    _held.clear();
-    _finished.clear();
-    _stack.clear();
-    SpareLists() = std::move(_lists);
   }
 
   /// False when the relation is not part of this wave.
@@ -162,12 +170,17 @@ class Wave {
   /// The relations of a large wave lie all over the memory of the model, and each evaluation
   /// waits on it. So while one runs, the relation twice `kAhead` places further on is asked for,
   /// and the faces and values of the one `kAhead` on, which has come by then: the misses of
-  /// several relations overlap. The wave holds every relation of the list.
+  /// several relations overlap. The wave holds every relation of the list until its turn has
+  /// passed: letting go of them all at the end read each one once more.
   void Run() {
     for (std::size_t place = _finished.size(); place-- > 0;) {
       if (place >= 2 * kAhead) ZEMSpecObject::Prefetch(*RelationAt(place - 2 * kAhead));
       if (place >= kAhead) RelationAt(place - kAhead)->PrefetchParts();
       const std::uint32_t index = _finished[place];
+      const ScopeExit done([&] {
+        LetGo(index);
+        _finished.pop_back();
+      });
       if (!_nodes[index].isDue || !IsActive(index)) continue;
       auto* evaluator = As<ZEMIKvoRelation>(_nodes[index].relation);
       if (!evaluator) continue;
@@ -185,10 +198,10 @@ class Wave {
     const Node& running = _nodes[_running];
     std::uint32_t i = running.firstReader;
     const std::uint32_t end = running.endReader;
-    while (i < end && _readers[i].output != parameter) ++i;
+    while (i < end && _readOutputs[i] != parameter) ++i;
     if (i == end) return false;
-    for (; i < end && _readers[i].output == parameter; ++i) {
-      const std::uint32_t reader = _readers[i].node;
+    for (; i < end && _readOutputs[i] == parameter; ++i) {
+      const std::uint32_t reader = _readers[i];
       if (_nodes[reader].wave == _known.wave) {
         _nodes[reader].isDue = true;
       } else if (IsActive(reader)) {
@@ -238,7 +251,8 @@ class Wave {
     relation.ForEachAttributeRef(outputs, [&](AttributeRef output) {
       ++reached;
       ForEachReader(output, [&](ZEMSpecObject& reader) {
-        _readers.push_back({output, NodeOf(reader)});
+        _readers.push_back(NodeOf(reader));
+        _readOutputs.push_back(output);
       });
     });
     Node& node = _nodes[index];
@@ -247,6 +261,7 @@ class Wave {
     // moves the stamp, the walk found what it found before.
     if (holds && node.isWalked) {
       _readers.resize(first);
+      _readOutputs.resize(first);
       return;
     }
     node.firstReader = first;
@@ -265,16 +280,31 @@ class Wave {
       if (isExplored || _nodes[index].wave == _known.wave) continue;
       _nodes[index].wave = _known.wave;
       _nodes[index].isDue = false;
-      _held.emplace_back(_nodes[index].relation);
+      Hold(index);
       _stack.push_back({index, true});
       if (!_nodes[index].isExplored || !_known.Holds()) FindReaders(index);
       for (std::uint32_t i = _nodes[index].firstReader; i < _nodes[index].endReader; ++i) {
-        const std::uint32_t reader = _readers[i].node;
+        const std::uint32_t reader = _readers[i];
         if (_nodes[reader].wave != _known.wave && IsActive(reader)) {
           _stack.push_back({reader, false});
         }
       }
     }
+  }
+
+  /// What keeps the relation alive while the wave may evaluate it: an evaluation may remove others.
+  void Hold(std::uint32_t index) {
+    _nodes[index].isHeld = true;
+    _nodes[index].relation->AddRef();
+    ++_held;
+  }
+
+  void LetGo(std::uint32_t index) {
+    Node& node = _nodes[index];
+    if (!node.isHeld) return;
+    node.isHeld = false;
+    --_held;
+    node.relation->Release();
   }
 
   static constexpr std::size_t kAhead = 4;
@@ -291,10 +321,12 @@ class Wave {
   WaveLists _lists;
   Known& _known;
   std::vector<Node>& _nodes;
-  std::vector<Reader>& _readers;
+  std::vector<std::uint32_t>& _readers;
+  std::vector<AttributeRef>& _readOutputs;
   std::vector<std::uint32_t>& _finished;
   std::vector<Step>& _stack;
-  std::vector<ZEMSpecObject_var>& _held;
+  /// The number of relations that the wave holds.
+  std::size_t _held = 0;
   std::optional<std::uint64_t> _stamp;
   std::uint32_t _running = kNone;
 };
@@ -359,7 +391,8 @@ void Propagation::Settle() {
   State& state = TheState();
   if (state.holds > 0 || state.wave) return;
   while (!state.due.empty()) {
-    Wave wave(std::exchange(state.due, {}));
+    Wave wave;
+    wave.Explore(std::exchange(state.due, {}));
     const ScopedValue running(state.wave, &wave);
     wave.Run();
   }

@@ -387,6 +387,23 @@ TEST_F(Knowledge, ARelationThatComesToReadAValueWhileAWaveRunsFollowsWhatTheWave
   EXPECT_EQ(b->AsReal(), 12.0);
 }
 
+TEST_F(Knowledge, ARelationThatAnEvaluationRemovesIsLeftAloneByTheRestOfTheWave) {
+  const auto x = Real();
+  const auto a = CountedSum({x});
+  const auto b = CountedSum({a});
+  const auto c = CountedSum({b});
+  ZEMIKvoRelation_var doomed = b->Valuator();
+  CountingSum::evaluations = 0;
+  CountingSum::beforeNext = [&] { RemoveObject(std::exchange(doomed, {})); };
+  x->Valuate(1.0);
+  EXPECT_EQ(CountingSum::evaluations, 1);
+  EXPECT_EQ(a->AsReal(), 1.0);
+  EXPECT_EQ(b->AsReal(), 0.0);
+  x->Valuate(2.0);
+  EXPECT_EQ(CountingSum::evaluations, 2);
+  EXPECT_EQ(c->AsReal(), 0.0);
+}
+
 TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
   static std::vector<double> seen;
   const auto a = Real(), b = Real();
