@@ -33,12 +33,19 @@ void ForEachReader(AttributeRef parameter, Visit visit) {
 
 constexpr std::uint32_t kNone = -1;
 
-/// A relation that a wave has met.
+/// A relation that a wave has met, as far as exploring it has found.
 struct Node {
-  ZEMSpecObject* relation;
-  /// Its readers in `Known::readers`, output by output, active or not, once it has been explored.
+  ZEMSpecObject* relation = nullptr;
+  /// Where it writes, the first of its outputs.
+  AttributeRef output;
+  /// Its readers in `Known::readers`, output by output, active or not.
   std::uint32_t firstReader = 0;
   std::uint32_t endReader = 0;
+};
+
+/// What a wave asks of each relation that it meets, kept apart from the nodes: a wave reads it for
+/// every reader, and packed tight it takes a quarter of their memory.
+struct NodeState {
   /// The last wave that took it in.
   std::uint32_t wave = 0;
   enum class Activity : std::uint8_t { Unknown, Active, Inactive } activity = Activity::Unknown;
@@ -57,7 +64,9 @@ struct Node {
 /// memory of the model. It holds no reference: a relation that goes moves the structure's stamp,
 /// and what is kept is dropped before another relation can have its address.
 struct Known {
+  /// Each relation has a node and a state at the same place.
   std::vector<Node> nodes;
+  std::vector<NodeState> states;
   /// The nodes of the readers, and at the same place in `readOutputs` the output that each reads.
   /// Exploring reads only the nodes: side by side with the outputs, they took six times the memory.
   std::vector<std::uint32_t> readers;
@@ -73,6 +82,7 @@ struct Known {
 
   void Clear() {
     nodes.clear();
+    states.clear();
     readers.clear();
     readOutputs.clear();
     structure = StructureStamp();
@@ -122,13 +132,14 @@ class Wave {
       : _lists(std::exchange(SpareLists(), {})),
         _known(_lists.known),
         _nodes(_known.nodes),
+        _states(_known.states),
         _readers(_known.readers),
         _readOutputs(_known.readOutputs),
         _finished(_lists.finished),
         _stack(_lists.stack) {
     if (!_known.Holds()) _known.Clear();
     if (++_known.wave == 0) {
-      for (Node& node : _nodes) node.wave = 0;
+      for (NodeState& state : _states) state.wave = 0;
       _known.wave = 1;
     }
   }
@@ -161,9 +172,9 @@ class Wave {
   bool MarkDue(const ZEMSpecObject& relation) {
     const std::uint32_t place = relation.relationPlace;
     if (place >= _nodes.size() || _nodes[place].relation != &relation) return false;
-    Node& node = _nodes[place];
-    if (node.wave != _known.wave) return false;
-    node.isDue = true;
+    NodeState& state = _states[place];
+    if (state.wave != _known.wave) return false;
+    state.isDue = true;
     return true;
   }
 
@@ -181,12 +192,22 @@ class Wave {
         LetGo(index);
         _finished.pop_back();
       });
-      if (!_nodes[index].isDue || !IsActive(index)) continue;
+      if (!_states[index].isDue || !IsActive(index)) continue;
       auto* evaluator = As<ZEMIKvoRelation>(_nodes[index].relation);
       if (!evaluator) continue;
       const ScopedValue running(_running, index);
       evaluator->Evaluate();
     }
+  }
+
+  /// The first output of the relation that is being evaluated, as it was found when the wave began,
+  /// unless the structure has changed since. Finding it again read the list and its first edge, all
+  /// over the memory of a large model.
+  std::optional<AttributeRef> KnownOutput(const ZEMSpecObject& relation) const {
+    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return std::nullopt;
+    const Node& running = _nodes[_running];
+    if (running.relation != &relation || !_states[_running].isExplored) return std::nullopt;
+    return running.output;
   }
 
   /// Makes due the readers of an output of the relation that is being evaluated, as they were found
@@ -202,8 +223,8 @@ class Wave {
     if (i == end) return false;
     for (; i < end && _readOutputs[i] == parameter; ++i) {
       const std::uint32_t reader = _readers[i];
-      if (_nodes[reader].wave == _known.wave) {
-        _nodes[reader].isDue = true;
+      if (_states[reader].wave == _known.wave) {
+        _states[reader].isDue = true;
       } else if (IsActive(reader)) {
         due.emplace_back(_nodes[reader].relation);
       }
@@ -223,21 +244,23 @@ class Wave {
 
   [[gnu::noinline]] std::uint32_t AddNode(ZEMSpecObject& relation) {
     relation.relationPlace = Count(_nodes);
-    _nodes.push_back({&relation});
+    _nodes.emplace_back().relation = &relation;
+    _states.emplace_back();
     return relation.relationPlace;
   }
 
   /// Whether the relation is active. A relation that is not held must be one that this wave has
   /// just found, or one kept while the stamps stayed: it is alive.
   bool IsActive(std::uint32_t index) {
-    Node& node = _nodes[index];
+    NodeState& state = _states[index];
     const bool holds = _known.Holds();
-    if (holds && node.activity != Node::Activity::Unknown) {
-      return node.activity == Node::Activity::Active;
+    if (holds && state.activity != NodeState::Activity::Unknown) {
+      return state.activity == NodeState::Activity::Active;
     }
-    const bool isActive = zenthra::IsActive(*node.relation);
-    if (holds && MayKeepActivity(*node.relation)) {
-      node.activity = isActive ? Node::Activity::Active : Node::Activity::Inactive;
+    const ZEMSpecObject& relation = *_nodes[index].relation;
+    const bool isActive = zenthra::IsActive(relation);
+    if (holds && MayKeepActivity(relation)) {
+      state.activity = isActive ? NodeState::Activity::Active : NodeState::Activity::Inactive;
     }
     return isActive;
   }
@@ -248,27 +271,31 @@ class Wave {
     const ZEMSpecObject& relation = *_nodes[index].relation;
     const Attribute outputs(Kvo().outputs);
     int reached = 0;
+    AttributeRef firstOutput;
     relation.ForEachAttributeRef(outputs, [&](AttributeRef output) {
       ++reached;
+      if (!firstOutput) firstOutput = output;
       ForEachReader(output, [&](ZEMSpecObject& reader) {
         _readers.push_back(NodeOf(reader));
         _readOutputs.push_back(output);
       });
     });
-    Node& node = _nodes[index];
+    NodeState& state = _states[index];
     const bool holds = _known.Holds();
     // Walked again for an output behind a link that did not load: unless it has loaded now, which
     // moves the stamp, the walk found what it found before.
-    if (holds && node.isWalked) {
+    if (holds && state.isWalked) {
       _readers.resize(first);
       _readOutputs.resize(first);
       return;
     }
+    Node& node = _nodes[index];
+    node.output = firstOutput;
     node.firstReader = first;
     node.endReader = Count(_readers);
-    node.isWalked = true;
+    state.isWalked = true;
     // An output behind a link that is not loaded yet may load when it is read again.
-    node.isExplored = holds && reached == relation.GetListSize(outputs);
+    state.isExplored = holds && reached == relation.GetListSize(outputs);
   }
 
   /// Depth first: a relation finishes after all that depend on it.
@@ -277,15 +304,16 @@ class Wave {
     while (!_stack.empty()) {
       const auto [index, isExplored] = Pop(_stack);
       if (isExplored) _finished.push_back(index);
-      if (isExplored || _nodes[index].wave == _known.wave) continue;
-      _nodes[index].wave = _known.wave;
-      _nodes[index].isDue = false;
+      if (isExplored || _states[index].wave == _known.wave) continue;
+      _states[index].wave = _known.wave;
+      _states[index].isDue = false;
       Hold(index);
       _stack.push_back({index, true});
-      if (!_nodes[index].isExplored || !_known.Holds()) FindReaders(index);
-      for (std::uint32_t i = _nodes[index].firstReader; i < _nodes[index].endReader; ++i) {
+      if (!_states[index].isExplored || !_known.Holds()) FindReaders(index);
+      const Node& node = _nodes[index];
+      for (std::uint32_t i = node.firstReader; i < node.endReader; ++i) {
         const std::uint32_t reader = _readers[i];
-        if (_nodes[reader].wave != _known.wave && IsActive(reader)) {
+        if (_states[reader].wave != _known.wave && IsActive(reader)) {
           _stack.push_back({reader, false});
         }
       }
@@ -294,17 +322,17 @@ class Wave {
 
   /// What keeps the relation alive while the wave may evaluate it: an evaluation may remove others.
   void Hold(std::uint32_t index) {
-    _nodes[index].isHeld = true;
+    _states[index].isHeld = true;
     _nodes[index].relation->AddRef();
     ++_held;
   }
 
   void LetGo(std::uint32_t index) {
-    Node& node = _nodes[index];
-    if (!node.isHeld) return;
-    node.isHeld = false;
+    NodeState& state = _states[index];
+    if (!state.isHeld) return;
+    state.isHeld = false;
     --_held;
-    node.relation->Release();
+    _nodes[index].relation->Release();
   }
 
   static constexpr std::size_t kAhead = 4;
@@ -321,6 +349,7 @@ class Wave {
   WaveLists _lists;
   Known& _known;
   std::vector<Node>& _nodes;
+  std::vector<NodeState>& _states;
   std::vector<std::uint32_t>& _readers;
   std::vector<AttributeRef>& _readOutputs;
   std::vector<std::uint32_t>& _finished;
@@ -371,6 +400,11 @@ void Propagation::Hold(const std::function<void()>& changes) {
 void Propagation::Schedule(ZEMSpecObject& relation) {
   MakeDue(relation);
   Settle();
+}
+
+std::optional<AttributeRef> Propagation::OutputOf(const ZEMSpecObject& relation) {
+  const Wave* wave = TheState().wave;
+  return wave ? wave->KnownOutput(relation) : std::nullopt;
 }
 
 void Propagation::OnValueChanged(AttributeRef changed) {

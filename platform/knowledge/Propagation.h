@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/features/ZEMSpecObject.h"
 
@@ -22,6 +23,10 @@ class ZEM_EXPORT Propagation {
 
   /// Makes a relation due, and settles it unless propagation is held.
   static void Schedule(ZEMSpecObject& relation);
+
+  /// Where the relation writes, while a wave evaluates it: its first output, as the wave found it.
+  /// None when the wave cannot tell, and the outputs must be read.
+  static std::optional<AttributeRef> OutputOf(const ZEMSpecObject& relation);
 
  private:
   friend struct PropagationStart;

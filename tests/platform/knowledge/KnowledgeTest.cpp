@@ -404,6 +404,20 @@ TEST_F(Knowledge, ARelationThatAnEvaluationRemovesIsLeftAloneByTheRestOfTheWave)
   EXPECT_EQ(c->AsReal(), 0.0);
 }
 
+TEST_F(Knowledge, ARelationWhoseOutputAnEvaluationMovesWritesWhereItNowPoints) {
+  const auto x = Real();
+  const auto a = CountedSum({x});
+  const auto b = CountedSum({a});
+  const auto moved = Real();
+  const ZEMIKvoRelation_var relation = b->Valuator();
+  x->Valuate(1.0);
+  CountingSum::beforeNext = [&] { relation->Replace(b, moved); };
+  x->Valuate(2.0);
+  EXPECT_EQ(a->AsReal(), 2.0);
+  EXPECT_EQ(b->AsReal(), 1.0);
+  EXPECT_EQ(moved->AsReal(), 2.0);
+}
+
 TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
   static std::vector<double> seen;
   const auto a = Real(), b = Real();
