@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/features/StructureStamp.h"
@@ -38,6 +39,9 @@ struct Node {
   ZEMSpecObject* relation = nullptr;
   /// Where it writes, the first of its outputs.
   AttributeRef output;
+  /// What it reads, in `Known::inputs`.
+  std::uint32_t firstInput = 0;
+  std::uint32_t endInput = 0;
   /// Its readers in `Known::readers`, output by output, active or not.
   std::uint32_t firstReader = 0;
   std::uint32_t endReader = 0;
@@ -52,6 +56,9 @@ struct NodeState {
   /// Whether the readers have been found, and whether they may be used without another look.
   bool isWalked : 1 = false;
   bool isExplored : 1 = false;
+  /// Whether its inputs have been read once, and whether what was found is all that it reads.
+  bool hasReadInputs : 1 = false;
+  bool hasAllInputs : 1 = false;
   bool isDue : 1 = false;
   /// Whether the current wave holds a reference to the relation.
   bool isHeld : 1 = false;
@@ -71,6 +78,7 @@ struct Known {
   /// Exploring reads only the nodes: side by side with the outputs, they took six times the memory.
   std::vector<std::uint32_t> readers;
   std::vector<AttributeRef> readOutputs;
+  std::vector<AttributeRef> inputs;
   std::uint64_t structure = 0;
   std::uint64_t activities = 0;
   /// The number of the current wave.
@@ -85,6 +93,7 @@ struct Known {
     states.clear();
     readers.clear();
     readOutputs.clear();
+    inputs.clear();
     structure = StructureStamp();
     activities = FollowedValuesStamp();
   }
@@ -135,6 +144,7 @@ class Wave {
         _states(_known.states),
         _readers(_known.readers),
         _readOutputs(_known.readOutputs),
+        _inputs(_known.inputs),
         _finished(_lists.finished),
         _stack(_lists.stack) {
     if (!_known.Holds()) _known.Clear();
@@ -204,10 +214,30 @@ class Wave {
   /// unless the structure has changed since. Finding it again read the list and its first edge, all
   /// over the memory of a large model.
   std::optional<AttributeRef> KnownOutput(const ZEMSpecObject& relation) const {
-    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return std::nullopt;
-    const Node& running = _nodes[_running];
-    if (running.relation != &relation || !_states[_running].isExplored) return std::nullopt;
-    return running.output;
+    const Node* running = Running(relation);
+    if (!running || !_states[_running].isExplored) return std::nullopt;
+    return running->output;
+  }
+
+  /// The inputs of the relation that is being evaluated, as they were read at its first evaluation
+  /// since the structure last changed. The first reads them as its evaluation would, links and all.
+  std::optional<std::span<const AttributeRef>> KnownInputs(const ZEMSpecObject& relation) {
+    if (!Running(relation)) return std::nullopt;
+    NodeState& state = _states[_running];
+    if (!state.hasAllInputs) {
+      // What did not all load is read again at each evaluation, as a link may load meanwhile.
+      if (state.hasReadInputs) return std::nullopt;
+      state.hasReadInputs = true;
+      const Attribute inputs(Kvo().inputs);
+      const std::uint32_t first = Count(_inputs);
+      relation.ForEachAttributeRef(inputs, [&](AttributeRef input) { _inputs.push_back(input); });
+      Node& node = _nodes[_running];
+      node.firstInput = first;
+      node.endInput = Count(_inputs);
+      state.hasAllInputs = node.endInput - first == std::uint32_t(relation.GetListSize(inputs));
+    }
+    const Node& node = _nodes[_running];
+    return std::span(_inputs).subspan(node.firstInput, node.endInput - node.firstInput);
   }
 
   /// Makes due the readers of an output of the relation that is being evaluated, as they were found
@@ -233,6 +263,13 @@ class Wave {
   }
 
  private:
+  /// The node of the relation that is being evaluated, while what is known of it holds.
+  const Node* Running(const ZEMSpecObject& relation) const {
+    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return nullptr;
+    const Node& running = _nodes[_running];
+    return running.relation == &relation ? &running : nullptr;
+  }
+
   /// The relation's node, made when there is none.
   std::uint32_t NodeOf(ZEMSpecObject& relation) {
     const std::uint32_t place = relation.relationPlace;
@@ -352,6 +389,7 @@ class Wave {
   std::vector<NodeState>& _states;
   std::vector<std::uint32_t>& _readers;
   std::vector<AttributeRef>& _readOutputs;
+  std::vector<AttributeRef>& _inputs;
   std::vector<std::uint32_t>& _finished;
   std::vector<Step>& _stack;
   /// The number of relations that the wave holds.
@@ -405,6 +443,11 @@ void Propagation::Schedule(ZEMSpecObject& relation) {
 std::optional<AttributeRef> Propagation::OutputOf(const ZEMSpecObject& relation) {
   const Wave* wave = TheState().wave;
   return wave ? wave->KnownOutput(relation) : std::nullopt;
+}
+
+std::optional<std::span<const AttributeRef>> Propagation::InputsOf(const ZEMSpecObject& relation) {
+  Wave* wave = TheState().wave;
+  return wave ? wave->KnownInputs(relation) : std::nullopt;
 }
 
 void Propagation::OnValueChanged(AttributeRef changed) {

@@ -404,18 +404,21 @@ TEST_F(Knowledge, ARelationThatAnEvaluationRemovesIsLeftAloneByTheRestOfTheWave)
   EXPECT_EQ(c->AsReal(), 0.0);
 }
 
-TEST_F(Knowledge, ARelationWhoseOutputAnEvaluationMovesWritesWhereItNowPoints) {
-  const auto x = Real();
+// A wave that has been before knows what each relation reads and writes, until the structure
+// changes: here an earlier evaluation of the same wave changes it.
+TEST_F(Knowledge, ARelationThatAnEvaluationRewiresReadsAndWritesWhereItNowPoints) {
+  const auto x = Real(), y = Real(10.0), z = Real(100.0), moved = Real();
   const auto a = CountedSum({x});
-  const auto b = CountedSum({a});
-  const auto moved = Real();
+  const auto b = CountedSum({a, y});
   const ZEMIKvoRelation_var relation = b->Valuator();
   x->Valuate(1.0);
-  CountingSum::beforeNext = [&] { relation->Replace(b, moved); };
+  CountingSum::beforeNext = [&] { relation->Replace(y, z); };
   x->Valuate(2.0);
-  EXPECT_EQ(a->AsReal(), 2.0);
-  EXPECT_EQ(b->AsReal(), 1.0);
-  EXPECT_EQ(moved->AsReal(), 2.0);
+  EXPECT_EQ(b->AsReal(), 102.0);
+  CountingSum::beforeNext = [&] { relation->Replace(b, moved); };
+  x->Valuate(3.0);
+  EXPECT_EQ(b->AsReal(), 102.0);
+  EXPECT_EQ(moved->AsReal(), 103.0);
 }
 
 TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
