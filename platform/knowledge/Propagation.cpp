@@ -289,8 +289,14 @@ class Wave {
   /// Whether the relation is active. A relation that is not held must be one that this wave has
   /// just found, or one kept while the stamps stayed: it is alive.
   bool IsActive(std::uint32_t index) {
+    bool holds = _known.Holds();
+    return IsActive(index, holds);
+  }
+
+  /// The same for a caller that asks of many in a row, and keeps whether what is known holds:
+  /// only reading a relation may change that.
+  bool IsActive(std::uint32_t index, bool& holds) {
     NodeState& state = _states[index];
-    const bool holds = _known.Holds();
     if (holds && state.activity != NodeState::Activity::Unknown) {
       return state.activity == NodeState::Activity::Active;
     }
@@ -299,6 +305,7 @@ class Wave {
     if (holds && MayKeepActivity(relation)) {
       state.activity = isActive ? NodeState::Activity::Active : NodeState::Activity::Inactive;
     }
+    holds = _known.Holds();
     return isActive;
   }
 
@@ -346,11 +353,15 @@ class Wave {
       _states[index].isDue = false;
       Hold(index);
       _stack.push_back({index, true});
-      if (!_states[index].isExplored || !_known.Holds()) FindReaders(index);
+      bool holds = _known.Holds();
+      if (!_states[index].isExplored || !holds) {
+        FindReaders(index);
+        holds = _known.Holds();
+      }
       const Node& node = _nodes[index];
       for (std::uint32_t i = node.firstReader; i < node.endReader; ++i) {
         const std::uint32_t reader = _readers[i];
-        if (_states[reader].wave != _known.wave && IsActive(reader)) {
+        if (_states[reader].wave != _known.wave && IsActive(reader, holds)) {
           _stack.push_back({reader, false});
         }
       }
@@ -451,16 +462,15 @@ std::optional<std::span<const AttributeRef>> Propagation::InputsOf(const ZEMSpec
 }
 
 void Propagation::OnValueChanged(AttributeRef changed) {
-  Wave* wave = TheState().wave;
-  if (!wave || !wave->MakeKnownReadersDue(changed, TheState().due)) {
+  State& state = TheState();
+  Wave* wave = state.wave;
+  if (!wave || !wave->MakeKnownReadersDue(changed, state.due)) {
     // A relation of the wave is asked whether it is active when its turn comes.
-    ForEachReader(changed, [wave](ZEMSpecObject& reader) {
-      if ((!wave || !wave->MarkDue(reader)) && IsActive(reader)) {
-        TheState().due.emplace_back(&reader);
-      }
+    ForEachReader(changed, [&](ZEMSpecObject& reader) {
+      if ((!wave || !wave->MarkDue(reader)) && IsActive(reader)) state.due.emplace_back(&reader);
     });
   }
-  TheState().changed.emplace_back(changed.feature, changed.attribute);
+  state.changed.emplace_back(changed.feature, changed.attribute);
   Settle();
 }
 
