@@ -37,8 +37,11 @@ constexpr std::uint32_t kNone = -1;
 /// A relation that a wave has met, as far as exploring it has found.
 struct Node {
   ZEMSpecObject* relation = nullptr;
-  /// Where it writes, the first of its outputs.
+  /// Where it writes, the first of its outputs, and the parameter kept there, once a change of it
+  /// has been found while the relation was evaluated. The parameter lives as long as the feature
+  /// that holds the output, which moves the structure's stamp as it goes.
   AttributeRef output;
+  ZEMIKvoParm* parameter = nullptr;
   /// What it reads, in `Known::inputs`.
   std::uint32_t firstInput = 0;
   std::uint32_t endInput = 0;
@@ -240,6 +243,14 @@ class Wave {
     return std::span(_inputs).subspan(node.firstInput, node.endInput - node.firstInput);
   }
 
+  /// Where the wave keeps the parameter of a value that the relation being evaluated has changed,
+  /// when that is its first output: found once, it is not looked up again for its subscribers.
+  ZEMIKvoParm** KnownParameter(AttributeRef changed) {
+    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return nullptr;
+    Node& running = _nodes[_running];
+    return _states[_running].isExplored && running.output == changed ? &running.parameter : nullptr;
+  }
+
   /// Makes due the readers of an output of the relation that is being evaluated, as they were found
   /// when the wave began, and says whether it could. Walking the references that arrive at a
   /// parameter a second time cost a sixth of a wave, and they stay as they were unless the
@@ -335,6 +346,7 @@ class Wave {
     }
     Node& node = _nodes[index];
     node.output = firstOutput;
+    node.parameter = nullptr;
     node.firstReader = first;
     node.endReader = Count(_readers);
     state.isWalked = true;
@@ -409,9 +421,17 @@ class Wave {
   std::uint32_t _running = kNone;
 };
 
+/// A value that has changed, whose subscribers are told once the relations have settled.
+struct Change {
+  ZEMSpecObject_var feature;
+  AttributeId attribute;
+  /// Its parameter as the wave found it, if it did: valid while the feature is alive.
+  ZEMIKvoParm* parameter;
+};
+
 struct State {
   std::vector<ZEMSpecObject_var> due;
-  std::vector<std::pair<ZEMSpecObject_var, AttributeId>> changed;
+  std::vector<Change> changed;
   Wave* wave = nullptr;
   int holds = 0;
 };
@@ -470,7 +490,13 @@ void Propagation::OnValueChanged(AttributeRef changed) {
       if ((!wave || !wave->MarkDue(reader)) && IsActive(reader)) state.due.emplace_back(&reader);
     });
   }
-  state.changed.emplace_back(changed.feature, changed.attribute);
+  ZEMIKvoParm* parameter = nullptr;
+  if (ZEMIKvoParm** known = wave ? wave->KnownParameter(changed) : nullptr) {
+    // The feature has just been written, and its parameters are at hand.
+    if (!*known) *known = ZEMIKvoParm::Existing(changed);
+    parameter = *known;
+  }
+  state.changed.push_back({changed.feature, changed.attribute, parameter});
   Settle();
 }
 
@@ -496,11 +522,12 @@ void Propagation::TellSubscribers() {
   for (std::size_t first = 0; first < changed.size(); first += kBatch) {
     const std::size_t count = std::min(kBatch, changed.size() - first);
     for (std::size_t i = 0; i < count; ++i) {
-      const auto& [feature, attribute] = changed[first + i];
-      found[i] = ZEMIKvoParm::Existing({feature.get(), attribute});
+      const auto& [feature, attribute, parameter] = changed[first + i];
+      found[i] = parameter && IsAlive(feature) ? parameter
+                                               : ZEMIKvoParm::Existing({feature.get(), attribute});
     }
     for (std::size_t i = 0; i < count; ++i) {
-      auto& [feature, attribute] = changed[first + i];
+      auto& [feature, attribute, known] = changed[first + i];
       ZEMIKvoParm_var parameter = std::exchange(found[i], {});
       // A listener told meanwhile may have removed the feature, or made the parameter.
       if (!IsAlive(parameter)) parameter = ZEMIKvoParm::Existing({feature.get(), attribute});

@@ -456,6 +456,32 @@ TEST_F(Knowledge, NoSubscriberIsToldOfAFeatureThatAnEarlierListenerRemoved) {
   EXPECT_FALSE(IsAlive(second));
 }
 
+// The second wave tells the outputs' parameters as the first found them.
+TEST_F(Knowledge, NoSubscriberIsToldOfAnOutputWhoseFeatureAnEarlierListenerRemoved) {
+  static std::vector<std::string> told;
+  static ZEMSpecObject_var doomed;
+  const auto x = Real();
+  const auto first = store.Add(), second = store.Add(), listener = store.Add();
+  for (const ZEMSpecObject_var& feature : {first, second}) {
+    factory->CreateFormula({}, {}, {}, ZEMKvo_GetParm(*feature, kSize), {x}, "a1", nullptr)
+        ->Activate();
+  }
+  ZEMKvo_GetParm(*first, kSize)->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("first");
+    if (doomed) RemoveObject(std::exchange(doomed, {}));
+  });
+  ZEMKvo_GetParm(*second, kSize)->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("second");
+  });
+  x->Valuate(1.0);
+  EXPECT_THAT(told, ElementsAre("first", "second"));
+  told.clear();
+  doomed = second;
+  x->Valuate(2.0);
+  EXPECT_THAT(told, ElementsAre("first"));
+  EXPECT_FALSE(IsAlive(second));
+}
+
 TEST_F(Knowledge, SubscribersAreToldInTheirOrderOnceEachAndThroughTheFaceThatTheyGave) {
   static std::vector<std::string> told;
   static const ZEMBaseUnknown* expectedFace;
