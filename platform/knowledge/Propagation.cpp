@@ -231,13 +231,13 @@ class Wave {
       // What did not all load is read again at each evaluation, as a link may load meanwhile.
       if (state.hasReadInputs) return std::nullopt;
       state.hasReadInputs = true;
-      const Attribute inputs(Kvo().inputs);
       const std::uint32_t first = Count(_inputs);
-      relation.ForEachAttributeRef(inputs, [&](AttributeRef input) { _inputs.push_back(input); });
+      const int missing = relation.ForEachAttributeRef(
+          Attribute(Kvo().inputs), [&](AttributeRef input) { _inputs.push_back(input); });
       Node& node = _nodes[_running];
       node.firstInput = first;
       node.endInput = Count(_inputs);
-      state.hasAllInputs = node.endInput - first == std::uint32_t(relation.GetListSize(inputs));
+      state.hasAllInputs = missing == 0;
     }
     const Node& node = _nodes[_running];
     return std::span(_inputs).subspan(node.firstInput, node.endInput - node.firstInput);
@@ -324,17 +324,15 @@ class Wave {
   void FindReaders(std::uint32_t index) {
     const std::uint32_t first = Count(_readers);
     const ZEMSpecObject& relation = *_nodes[index].relation;
-    const Attribute outputs(Kvo().outputs);
-    int reached = 0;
     AttributeRef firstOutput;
-    relation.ForEachAttributeRef(outputs, [&](AttributeRef output) {
-      ++reached;
-      if (!firstOutput) firstOutput = output;
-      ForEachReader(output, [&](ZEMSpecObject& reader) {
-        _readers.push_back(NodeOf(reader));
-        _readOutputs.push_back(output);
-      });
-    });
+    const int missing =
+        relation.ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef output) {
+          if (!firstOutput) firstOutput = output;
+          ForEachReader(output, [&](ZEMSpecObject& reader) {
+            _readers.push_back(NodeOf(reader));
+            _readOutputs.push_back(output);
+          });
+        });
     NodeState& state = _states[index];
     const bool holds = _known.Holds();
     // Walked again for an output behind a link that did not load: unless it has loaded now, which
@@ -351,7 +349,7 @@ class Wave {
     node.endReader = Count(_readers);
     state.isWalked = true;
     // An output behind a link that is not loaded yet may load when it is read again.
-    state.isExplored = holds && reached == relation.GetListSize(outputs);
+    state.isExplored = holds && missing == 0;
   }
 
   /// Depth first: a relation finishes after all that depend on it.
