@@ -217,15 +217,18 @@ class Wave {
   /// unless the structure has changed since. Finding it again read the list and its first edge, all
   /// over the memory of a large model.
   std::optional<AttributeRef> KnownOutput(const ZEMSpecObject& relation) const {
-    const Node* running = Running(relation);
-    if (!running || !_states[_running].isExplored) return std::nullopt;
+    const Node* running = Running();
+    if (!running || running->relation != &relation || !_states[_running].isExplored) {
+      return std::nullopt;
+    }
     return running->output;
   }
 
   /// The inputs of the relation that is being evaluated, as they were read at its first evaluation
   /// since the structure last changed. The first reads them as its evaluation would, links and all.
   std::optional<std::span<const AttributeRef>> KnownInputs(const ZEMSpecObject& relation) {
-    if (!Running(relation)) return std::nullopt;
+    const Node* running = Running();
+    if (!running || running->relation != &relation) return std::nullopt;
     NodeState& state = _states[_running];
     if (!state.hasAllInputs) {
       // What did not all load is read again at each evaluation, as a link may load meanwhile.
@@ -246,9 +249,9 @@ class Wave {
   /// Where the wave keeps the parameter of a value that the relation being evaluated has changed,
   /// when that is its first output: found once, it is not looked up again for its subscribers.
   ZEMIKvoParm** KnownParameter(AttributeRef changed) {
-    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return nullptr;
+    if (!Running() || !_states[_running].isExplored) return nullptr;
     Node& running = _nodes[_running];
-    return _states[_running].isExplored && running.output == changed ? &running.parameter : nullptr;
+    return running.output == changed ? &running.parameter : nullptr;
   }
 
   /// Makes due the readers of an output of the relation that is being evaluated, as they were found
@@ -256,10 +259,10 @@ class Wave {
   /// parameter a second time cost a sixth of a wave, and they stay as they were unless the
   /// structure has changed since.
   bool MakeKnownReadersDue(AttributeRef parameter, std::vector<ZEMSpecObject_var>& due) {
-    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return false;
-    const Node& running = _nodes[_running];
-    std::uint32_t i = running.firstReader;
-    const std::uint32_t end = running.endReader;
+    const Node* running = Running();
+    if (!running) return false;
+    std::uint32_t i = running->firstReader;
+    const std::uint32_t end = running->endReader;
     while (i < end && _readOutputs[i] != parameter) ++i;
     if (i == end) return false;
     for (; i < end && _readOutputs[i] == parameter; ++i) {
@@ -275,10 +278,9 @@ class Wave {
 
  private:
   /// The node of the relation that is being evaluated, while what is known of it holds.
-  const Node* Running(const ZEMSpecObject& relation) const {
+  const Node* Running() const {
     if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return nullptr;
-    const Node& running = _nodes[_running];
-    return running.relation == &relation ? &running : nullptr;
+    return &_nodes[_running];
   }
 
   /// The relation's node, made when there is none.
