@@ -17,11 +17,15 @@ class ZEMQPFBeginRelation : public TimeRelation {
     ZEMSpecObject& relation = Feature();
     ZEMSpecObject* owner = relation.Father();
     ZEM_ASSERT(owner, "NULL!=Act");
-    auto* dynamic = As<ZEMIQPFDynamicActivity>(owner);
-    ZEM_ASSERT(dynamic, "NULL_var!=DynAct");
-    // An execution that does not follow its process outlives the activities deleted meanwhile.
-    const ZEMIQPFAbstractActivity_var activity = dynamic->GetStaticActivity();
-    if (!activity) return false;
+    // The activity is only compared with the holders of inputs: its link is read, and no face of
+    // either is asked for, which read memory all over a large execution at every beginning.
+    const ZEMSpecObject* activity = owner->GetSpecObject(Keys::GetKeyDynamicActivityStaticActivity);
+    if (!activity) {
+      // Only a dynamic activity links to one.
+      ZEM_ASSERT(Answers<ZEMIQPFDynamicActivity>(owner), "NULL_var!=DynAct");
+      // An execution that does not follow its process outlives the activities deleted meanwhile.
+      return false;
+    }
 
     const AttributeId specified = Keys::GetKeyActivitynewSpecifiedBeginning(owner)->GetId();
     AttributeRef offset;

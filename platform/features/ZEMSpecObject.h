@@ -230,13 +230,20 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   void RemoveAttributeRef(Attribute list, AttributeRef element);
   void ReplaceAttributeRef(Attribute list, AttributeRef former, AttributeRef replacement);
 
+  /// Visits the elements whose features are there, loading their documents as needed, and gives
+  /// the number of the others: what a broken link or a document that does not load hides.
   template <class Visit>
-  void ForEachAttributeRef(Attribute list, Visit visit) const {
+  int ForEachAttributeRef(Attribute list, Visit visit) const {
+    int missing = 0;
     const EdgeList* edges = FindList(list.IdOn(this));
     for (Edge* edge = edges ? edges->First() : nullptr; edge; edge = edge->next) {
-      if (ZEMSpecObject* target = TargetOf(edge))
+      if (ZEMSpecObject* target = TargetOf(edge)) {
         visit(AttributeRef{target, edge->targetAttribute});
+      } else {
+        ++missing;
+      }
     }
+    return missing;
   }
 
   /// Called after a scalar of a watched feature has really changed. A feature is watched from the

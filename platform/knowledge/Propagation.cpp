@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/features/StructureStamp.h"
@@ -33,24 +34,37 @@ void ForEachReader(AttributeRef parameter, Visit visit) {
 
 constexpr std::uint32_t kNone = -1;
 
-/// A relation that a wave has met.
+/// A relation that a wave has met, as far as exploring it has found.
 struct Node {
-  ZEMSpecObject* relation;
-  /// Its readers in `Known::readers`, output by output, active or not, once it has been explored.
+  ZEMSpecObject* relation = nullptr;
+  /// Where it writes, the first of its outputs, and the parameter kept there, once a change of it
+  /// has been found while the relation was evaluated. The parameter lives as long as the feature
+  /// that holds the output, which moves the structure's stamp as it goes.
+  AttributeRef output;
+  ZEMIKvoParm* parameter = nullptr;
+  /// What it reads, in `Known::inputs`.
+  std::uint32_t firstInput = 0;
+  std::uint32_t endInput = 0;
+  /// Its readers in `Known::readers`, output by output, active or not.
   std::uint32_t firstReader = 0;
   std::uint32_t endReader = 0;
+};
+
+/// What a wave asks of each relation that it meets, kept apart from the nodes: a wave reads it for
+/// every reader, and packed tight it takes a quarter of their memory.
+struct NodeState {
   /// The last wave that took it in.
   std::uint32_t wave = 0;
   enum class Activity : std::uint8_t { Unknown, Active, Inactive } activity = Activity::Unknown;
   /// Whether the readers have been found, and whether they may be used without another look.
-  bool isWalked = false;
-  bool isExplored = false;
-  bool isDue = false;
-};
-
-struct Reader {
-  AttributeRef output;
-  std::uint32_t node;
+  bool isWalked : 1 = false;
+  bool isExplored : 1 = false;
+  /// Whether its inputs have been read once, and whether what was found is all that it reads.
+  bool hasReadInputs : 1 = false;
+  bool hasAllInputs : 1 = false;
+  bool isDue : 1 = false;
+  /// Whether the current wave holds a reference to the relation.
+  bool isHeld : 1 = false;
 };
 
 /// What waves have found of the relations: who reads what each one writes, and which are active.
@@ -60,8 +74,14 @@ struct Reader {
 /// memory of the model. It holds no reference: a relation that goes moves the structure's stamp,
 /// and what is kept is dropped before another relation can have its address.
 struct Known {
+  /// Each relation has a node and a state at the same place.
   std::vector<Node> nodes;
-  std::vector<Reader> readers;
+  std::vector<NodeState> states;
+  /// The nodes of the readers, and at the same place in `readOutputs` the output that each reads.
+  /// Exploring reads only the nodes: side by side with the outputs, they took six times the memory.
+  std::vector<std::uint32_t> readers;
+  std::vector<AttributeRef> readOutputs;
+  std::vector<AttributeRef> inputs;
   std::uint64_t structure = 0;
   std::uint64_t activities = 0;
   /// The number of the current wave.
@@ -73,7 +93,10 @@ struct Known {
 
   void Clear() {
     nodes.clear();
+    states.clear();
     readers.clear();
+    readOutputs.clear();
+    inputs.clear();
     structure = StructureStamp();
     activities = FollowedValuesStamp();
   }
@@ -91,8 +114,6 @@ struct WaveLists {
   Known known;
   std::vector<std::uint32_t> finished;
   std::vector<Step> stack;
-  /// What keeps the relations of the wave alive while it runs.
-  std::vector<ZEMSpecObject_var> held;
 };
 
 WaveLists& SpareLists() {
@@ -119,19 +140,37 @@ class Wave {
   Wave(const Wave&) = delete;
   Wave& operator=(const Wave&) = delete;
   /// A wave that begins while another is being explored finds no spare lists, and makes its own.
-  explicit Wave(const std::vector<ZEMSpecObject_var>& due)
+  Wave()
       : _lists(std::exchange(SpareLists(), {})),
         _known(_lists.known),
         _nodes(_known.nodes),
+        _states(_known.states),
         _readers(_known.readers),
+        _readOutputs(_known.readOutputs),
+        _inputs(_known.inputs),
         _finished(_lists.finished),
-        _stack(_lists.stack),
-        _held(_lists.held) {
+        _stack(_lists.stack) {
     if (!_known.Holds()) _known.Clear();
     if (++_known.wave == 0) {
-      for (Node& node : _nodes) node.wave = 0;
+      for (NodeState& state : _states) state.wave = 0;
       _known.wave = 1;
     }
+  }
+
+  ~Wave() {
+    // Only a wave that did not run to its end holds relations still: those that it has finished
+    // exploring, and those on the way to them.
+    if (_held != 0) {
+      for (const std::uint32_t index : _finished) LetGo(index);
+      for (const Step& step : _stack) LetGo(step.node);
+    }
+    _finished.clear();
+    _stack.clear();
+    SpareLists() = std::move(_lists);
+  }
+
+  /// Finds what the due relations reach.
+  void Explore(const std::vector<ZEMSpecObject_var>& due) {
     const std::uint64_t stamp = StructureStamp();
     for (const ZEMSpecObject_var& relation : Reversed(due)) {
       if (!IsAlive(relation)) continue;
@@ -142,33 +181,31 @@ class Wave {
     if (StructureStamp() == stamp) _stamp = stamp;
   }
 
-  ~Wave() {
-    _held.clear();
-    _finished.clear();
-    _stack.clear();
-    SpareLists() = std::move(_lists);
-  }
-
   /// False when the relation is not part of this wave.
   bool MarkDue(const ZEMSpecObject& relation) {
     const std::uint32_t place = relation.relationPlace;
     if (place >= _nodes.size() || _nodes[place].relation != &relation) return false;
-    Node& node = _nodes[place];
-    if (node.wave != _known.wave) return false;
-    node.isDue = true;
+    NodeState& state = _states[place];
+    if (state.wave != _known.wave) return false;
+    state.isDue = true;
     return true;
   }
 
   /// The relations of a large wave lie all over the memory of the model, and each evaluation
   /// waits on it. So while one runs, the relation twice `kAhead` places further on is asked for,
   /// and the faces and values of the one `kAhead` on, which has come by then: the misses of
-  /// several relations overlap. The wave holds every relation of the list.
+  /// several relations overlap. The wave holds every relation of the list until its turn has
+  /// passed: letting go of them all at the end read each one once more.
   void Run() {
     for (std::size_t place = _finished.size(); place-- > 0;) {
       if (place >= 2 * kAhead) ZEMSpecObject::Prefetch(*RelationAt(place - 2 * kAhead));
       if (place >= kAhead) RelationAt(place - kAhead)->PrefetchParts();
       const std::uint32_t index = _finished[place];
-      if (!_nodes[index].isDue || !IsActive(index)) continue;
+      const ScopeExit done([&] {
+        LetGo(index);
+        _finished.pop_back();
+      });
+      if (!_states[index].isDue || !IsActive(index)) continue;
       auto* evaluator = As<ZEMIKvoRelation>(_nodes[index].relation);
       if (!evaluator) continue;
       const ScopedValue running(_running, index);
@@ -176,21 +213,62 @@ class Wave {
     }
   }
 
+  /// The first output of the relation that is being evaluated, as it was found when the wave began,
+  /// unless the structure has changed since. Finding it again read the list and its first edge, all
+  /// over the memory of a large model.
+  std::optional<AttributeRef> KnownOutput(const ZEMSpecObject& relation) const {
+    const Node* running = Running();
+    if (!running || running->relation != &relation || !_states[_running].isExplored) {
+      return std::nullopt;
+    }
+    return running->output;
+  }
+
+  /// The inputs of the relation that is being evaluated, as they were read at its first evaluation
+  /// since the structure last changed. The first reads them as its evaluation would, links and all.
+  std::optional<std::span<const AttributeRef>> KnownInputs(const ZEMSpecObject& relation) {
+    const Node* running = Running();
+    if (!running || running->relation != &relation) return std::nullopt;
+    NodeState& state = _states[_running];
+    if (!state.hasAllInputs) {
+      // What did not all load is read again at each evaluation, as a link may load meanwhile.
+      if (state.hasReadInputs) return std::nullopt;
+      state.hasReadInputs = true;
+      const std::uint32_t first = Count(_inputs);
+      const int missing = relation.ForEachAttributeRef(
+          Attribute(Kvo().inputs), [&](AttributeRef input) { _inputs.push_back(input); });
+      Node& node = _nodes[_running];
+      node.firstInput = first;
+      node.endInput = Count(_inputs);
+      state.hasAllInputs = missing == 0;
+    }
+    const Node& node = _nodes[_running];
+    return std::span(_inputs).subspan(node.firstInput, node.endInput - node.firstInput);
+  }
+
+  /// Where the wave keeps the parameter of a value that the relation being evaluated has changed,
+  /// when that is its first output: found once, it is not looked up again for its subscribers.
+  ZEMIKvoParm** KnownParameter(AttributeRef changed) {
+    if (!Running() || !_states[_running].isExplored) return nullptr;
+    Node& running = _nodes[_running];
+    return running.output == changed ? &running.parameter : nullptr;
+  }
+
   /// Makes due the readers of an output of the relation that is being evaluated, as they were found
   /// when the wave began, and says whether it could. Walking the references that arrive at a
   /// parameter a second time cost a sixth of a wave, and they stay as they were unless the
   /// structure has changed since.
   bool MakeKnownReadersDue(AttributeRef parameter, std::vector<ZEMSpecObject_var>& due) {
-    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return false;
-    const Node& running = _nodes[_running];
-    std::uint32_t i = running.firstReader;
-    const std::uint32_t end = running.endReader;
-    while (i < end && _readers[i].output != parameter) ++i;
+    const Node* running = Running();
+    if (!running) return false;
+    std::uint32_t i = running->firstReader;
+    const std::uint32_t end = running->endReader;
+    while (i < end && _readOutputs[i] != parameter) ++i;
     if (i == end) return false;
-    for (; i < end && _readers[i].output == parameter; ++i) {
-      const std::uint32_t reader = _readers[i].node;
-      if (_nodes[reader].wave == _known.wave) {
-        _nodes[reader].isDue = true;
+    for (; i < end && _readOutputs[i] == parameter; ++i) {
+      const std::uint32_t reader = _readers[i];
+      if (_states[reader].wave == _known.wave) {
+        _states[reader].isDue = true;
       } else if (IsActive(reader)) {
         due.emplace_back(_nodes[reader].relation);
       }
@@ -199,6 +277,12 @@ class Wave {
   }
 
  private:
+  /// The node of the relation that is being evaluated, while what is known of it holds.
+  const Node* Running() const {
+    if (_running == kNone || !_stamp || StructureStamp() != *_stamp) return nullptr;
+    return &_nodes[_running];
+  }
+
   /// The relation's node, made when there is none.
   std::uint32_t NodeOf(ZEMSpecObject& relation) {
     const std::uint32_t place = relation.relationPlace;
@@ -210,22 +294,31 @@ class Wave {
 
   [[gnu::noinline]] std::uint32_t AddNode(ZEMSpecObject& relation) {
     relation.relationPlace = Count(_nodes);
-    _nodes.push_back({&relation});
+    _nodes.emplace_back().relation = &relation;
+    _states.emplace_back();
     return relation.relationPlace;
   }
 
   /// Whether the relation is active. A relation that is not held must be one that this wave has
   /// just found, or one kept while the stamps stayed: it is alive.
   bool IsActive(std::uint32_t index) {
-    Node& node = _nodes[index];
-    const bool holds = _known.Holds();
-    if (holds && node.activity != Node::Activity::Unknown) {
-      return node.activity == Node::Activity::Active;
+    bool holds = _known.Holds();
+    return IsActive(index, holds);
+  }
+
+  /// The same for a caller that asks of many in a row, and keeps whether what is known holds:
+  /// only reading a relation may change that.
+  bool IsActive(std::uint32_t index, bool& holds) {
+    NodeState& state = _states[index];
+    if (holds && state.activity != NodeState::Activity::Unknown) {
+      return state.activity == NodeState::Activity::Active;
     }
-    const bool isActive = zenthra::IsActive(*node.relation);
-    if (holds && MayKeepActivity(*node.relation)) {
-      node.activity = isActive ? Node::Activity::Active : Node::Activity::Inactive;
+    const ZEMSpecObject& relation = *_nodes[index].relation;
+    const bool isActive = zenthra::IsActive(relation);
+    if (holds && MayKeepActivity(relation)) {
+      state.activity = isActive ? NodeState::Activity::Active : NodeState::Activity::Inactive;
     }
+    holds = _known.Holds();
     return isActive;
   }
 
@@ -233,27 +326,32 @@ class Wave {
   void FindReaders(std::uint32_t index) {
     const std::uint32_t first = Count(_readers);
     const ZEMSpecObject& relation = *_nodes[index].relation;
-    const Attribute outputs(Kvo().outputs);
-    int reached = 0;
-    relation.ForEachAttributeRef(outputs, [&](AttributeRef output) {
-      ++reached;
-      ForEachReader(output, [&](ZEMSpecObject& reader) {
-        _readers.push_back({output, NodeOf(reader)});
-      });
-    });
-    Node& node = _nodes[index];
+    AttributeRef firstOutput;
+    const int missing =
+        relation.ForEachAttributeRef(Attribute(Kvo().outputs), [&](AttributeRef output) {
+          if (!firstOutput) firstOutput = output;
+          ForEachReader(output, [&](ZEMSpecObject& reader) {
+            _readers.push_back(NodeOf(reader));
+            _readOutputs.push_back(output);
+          });
+        });
+    NodeState& state = _states[index];
     const bool holds = _known.Holds();
     // Walked again for an output behind a link that did not load: unless it has loaded now, which
     // moves the stamp, the walk found what it found before.
-    if (holds && node.isWalked) {
+    if (holds && state.isWalked) {
       _readers.resize(first);
+      _readOutputs.resize(first);
       return;
     }
+    Node& node = _nodes[index];
+    node.output = firstOutput;
+    node.parameter = nullptr;
     node.firstReader = first;
     node.endReader = Count(_readers);
-    node.isWalked = true;
+    state.isWalked = true;
     // An output behind a link that is not loaded yet may load when it is read again.
-    node.isExplored = holds && reached == relation.GetListSize(outputs);
+    state.isExplored = holds && missing == 0;
   }
 
   /// Depth first: a relation finishes after all that depend on it.
@@ -262,19 +360,39 @@ class Wave {
     while (!_stack.empty()) {
       const auto [index, isExplored] = Pop(_stack);
       if (isExplored) _finished.push_back(index);
-      if (isExplored || _nodes[index].wave == _known.wave) continue;
-      _nodes[index].wave = _known.wave;
-      _nodes[index].isDue = false;
-      _held.emplace_back(_nodes[index].relation);
+      if (isExplored || _states[index].wave == _known.wave) continue;
+      _states[index].wave = _known.wave;
+      _states[index].isDue = false;
+      Hold(index);
       _stack.push_back({index, true});
-      if (!_nodes[index].isExplored || !_known.Holds()) FindReaders(index);
-      for (std::uint32_t i = _nodes[index].firstReader; i < _nodes[index].endReader; ++i) {
-        const std::uint32_t reader = _readers[i].node;
-        if (_nodes[reader].wave != _known.wave && IsActive(reader)) {
+      bool holds = _known.Holds();
+      if (!_states[index].isExplored || !holds) {
+        FindReaders(index);
+        holds = _known.Holds();
+      }
+      const Node& node = _nodes[index];
+      for (std::uint32_t i = node.firstReader; i < node.endReader; ++i) {
+        const std::uint32_t reader = _readers[i];
+        if (_states[reader].wave != _known.wave && IsActive(reader, holds)) {
           _stack.push_back({reader, false});
         }
       }
     }
+  }
+
+  /// What keeps the relation alive while the wave may evaluate it: an evaluation may remove others.
+  void Hold(std::uint32_t index) {
+    _states[index].isHeld = true;
+    _nodes[index].relation->AddRef();
+    ++_held;
+  }
+
+  void LetGo(std::uint32_t index) {
+    NodeState& state = _states[index];
+    if (!state.isHeld) return;
+    state.isHeld = false;
+    --_held;
+    _nodes[index].relation->Release();
   }
 
   static constexpr std::size_t kAhead = 4;
@@ -291,17 +409,29 @@ class Wave {
   WaveLists _lists;
   Known& _known;
   std::vector<Node>& _nodes;
-  std::vector<Reader>& _readers;
+  std::vector<NodeState>& _states;
+  std::vector<std::uint32_t>& _readers;
+  std::vector<AttributeRef>& _readOutputs;
+  std::vector<AttributeRef>& _inputs;
   std::vector<std::uint32_t>& _finished;
   std::vector<Step>& _stack;
-  std::vector<ZEMSpecObject_var>& _held;
+  /// The number of relations that the wave holds.
+  std::size_t _held = 0;
   std::optional<std::uint64_t> _stamp;
   std::uint32_t _running = kNone;
 };
 
+/// A value that has changed, whose subscribers are told once the relations have settled.
+struct Change {
+  ZEMSpecObject_var feature;
+  AttributeId attribute;
+  /// Its parameter as the wave found it, if it did: valid while the feature is alive.
+  ZEMIKvoParm* parameter;
+};
+
 struct State {
   std::vector<ZEMSpecObject_var> due;
-  std::vector<std::pair<ZEMSpecObject_var, AttributeId>> changed;
+  std::vector<Change> changed;
   Wave* wave = nullptr;
   int holds = 0;
 };
@@ -341,17 +471,32 @@ void Propagation::Schedule(ZEMSpecObject& relation) {
   Settle();
 }
 
-void Propagation::OnValueChanged(AttributeRef changed) {
+std::optional<AttributeRef> Propagation::OutputOf(const ZEMSpecObject& relation) {
+  const Wave* wave = TheState().wave;
+  return wave ? wave->KnownOutput(relation) : std::nullopt;
+}
+
+std::optional<std::span<const AttributeRef>> Propagation::InputsOf(const ZEMSpecObject& relation) {
   Wave* wave = TheState().wave;
-  if (!wave || !wave->MakeKnownReadersDue(changed, TheState().due)) {
+  return wave ? wave->KnownInputs(relation) : std::nullopt;
+}
+
+void Propagation::OnValueChanged(AttributeRef changed) {
+  State& state = TheState();
+  Wave* wave = state.wave;
+  if (!wave || !wave->MakeKnownReadersDue(changed, state.due)) {
     // A relation of the wave is asked whether it is active when its turn comes.
-    ForEachReader(changed, [wave](ZEMSpecObject& reader) {
-      if ((!wave || !wave->MarkDue(reader)) && IsActive(reader)) {
-        TheState().due.emplace_back(&reader);
-      }
+    ForEachReader(changed, [&](ZEMSpecObject& reader) {
+      if ((!wave || !wave->MarkDue(reader)) && IsActive(reader)) state.due.emplace_back(&reader);
     });
   }
-  TheState().changed.emplace_back(changed.feature, changed.attribute);
+  ZEMIKvoParm* parameter = nullptr;
+  if (ZEMIKvoParm** known = wave ? wave->KnownParameter(changed) : nullptr) {
+    // The feature has just been written, and its parameters are at hand.
+    if (!*known) *known = ZEMIKvoParm::Existing(changed);
+    parameter = *known;
+  }
+  state.changed.push_back({changed.feature, changed.attribute, parameter});
   Settle();
 }
 
@@ -359,7 +504,8 @@ void Propagation::Settle() {
   State& state = TheState();
   if (state.holds > 0 || state.wave) return;
   while (!state.due.empty()) {
-    Wave wave(std::exchange(state.due, {}));
+    Wave wave;
+    wave.Explore(std::exchange(state.due, {}));
     const ScopedValue running(state.wave, &wave);
     wave.Run();
   }
@@ -376,11 +522,12 @@ void Propagation::TellSubscribers() {
   for (std::size_t first = 0; first < changed.size(); first += kBatch) {
     const std::size_t count = std::min(kBatch, changed.size() - first);
     for (std::size_t i = 0; i < count; ++i) {
-      const auto& [feature, attribute] = changed[first + i];
-      found[i] = ZEMIKvoParm::Existing({feature.get(), attribute});
+      const auto& [feature, attribute, parameter] = changed[first + i];
+      found[i] = parameter && IsAlive(feature) ? parameter
+                                               : ZEMIKvoParm::Existing({feature.get(), attribute});
     }
     for (std::size_t i = 0; i < count; ++i) {
-      auto& [feature, attribute] = changed[first + i];
+      auto& [feature, attribute, known] = changed[first + i];
       ZEMIKvoParm_var parameter = std::exchange(found[i], {});
       // A listener told meanwhile may have removed the feature, or made the parameter.
       if (!IsAlive(parameter)) parameter = ZEMIKvoParm::Existing({feature.get(), attribute});

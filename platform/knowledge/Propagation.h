@@ -8,6 +8,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 
 #include "platform/features/ZEMSpecObject.h"
 
@@ -22,6 +24,12 @@ class ZEM_EXPORT Propagation {
 
   /// Makes a relation due, and settles it unless propagation is held.
   static void Schedule(ZEMSpecObject& relation);
+
+  /// Where the relation writes, and what it reads, while a wave evaluates it: its first output and
+  /// its inputs, as the wave found them. None when the wave cannot tell, and the lists must be
+  /// read.
+  static std::optional<AttributeRef> OutputOf(const ZEMSpecObject& relation);
+  static std::optional<std::span<const AttributeRef>> InputsOf(const ZEMSpecObject& relation);
 
  private:
   friend struct PropagationStart;

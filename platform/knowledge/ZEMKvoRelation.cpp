@@ -106,7 +106,8 @@ bool ZEMKvoRelation::Evaluate() {
 }
 
 bool ZEMKvoRelation::ValuateOutput(const ZEMSpecObject& relation, const ZEMIKvoParm::Value& value) {
-  return ValuateAt(FirstOutput(relation), value);
+  const std::optional<AttributeRef> known = Propagation::OutputOf(relation);
+  return ValuateAt(known ? *known : FirstOutput(relation), value);
 }
 
 void ZEMKvoRelation::Activate() {

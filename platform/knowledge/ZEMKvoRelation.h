@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "platform/knowledge/Propagation.h"
 #include "platform/knowledge/ZEMIKvoRelation.h"
 #include "platform/knowledge/ZEMIParmPublisher.h"
 
@@ -62,6 +63,10 @@ class ZEM_EXPORT ZEMKvoRelation : public ZEMKvoInstanceAdapter {
 
   template <class Visit>
   static void ForEachInput(const ZEMSpecObject& relation, Visit visit) {
+    if (const auto known = Propagation::InputsOf(relation)) {
+      for (const AttributeRef input : *known) visit(input);
+      return;
+    }
     relation.ForEachAttributeRef(Inputs(), visit);
   }
   static bool ValuateOutput(const ZEMSpecObject& relation, const ZEMIKvoParm::Value& value);

@@ -387,6 +387,40 @@ TEST_F(Knowledge, ARelationThatComesToReadAValueWhileAWaveRunsFollowsWhatTheWave
   EXPECT_EQ(b->AsReal(), 12.0);
 }
 
+TEST_F(Knowledge, ARelationThatAnEvaluationRemovesIsLeftAloneByTheRestOfTheWave) {
+  const auto x = Real();
+  const auto a = CountedSum({x});
+  const auto b = CountedSum({a});
+  const auto c = CountedSum({b});
+  ZEMIKvoRelation_var doomed = b->Valuator();
+  CountingSum::evaluations = 0;
+  CountingSum::beforeNext = [&] { RemoveObject(std::exchange(doomed, {})); };
+  x->Valuate(1.0);
+  EXPECT_EQ(CountingSum::evaluations, 1);
+  EXPECT_EQ(a->AsReal(), 1.0);
+  EXPECT_EQ(b->AsReal(), 0.0);
+  x->Valuate(2.0);
+  EXPECT_EQ(CountingSum::evaluations, 2);
+  EXPECT_EQ(c->AsReal(), 0.0);
+}
+
+// A wave that has been before knows what each relation reads and writes, until the structure
+// changes: here an earlier evaluation of the same wave changes it.
+TEST_F(Knowledge, ARelationThatAnEvaluationRewiresReadsAndWritesWhereItNowPoints) {
+  const auto x = Real(), y = Real(10.0), z = Real(100.0), moved = Real();
+  const auto a = CountedSum({x});
+  const auto b = CountedSum({a, y});
+  const ZEMIKvoRelation_var relation = b->Valuator();
+  x->Valuate(1.0);
+  CountingSum::beforeNext = [&] { relation->Replace(y, z); };
+  x->Valuate(2.0);
+  EXPECT_EQ(b->AsReal(), 102.0);
+  CountingSum::beforeNext = [&] { relation->Replace(b, moved); };
+  x->Valuate(3.0);
+  EXPECT_EQ(b->AsReal(), 102.0);
+  EXPECT_EQ(moved->AsReal(), 103.0);
+}
+
 TEST_F(Knowledge, HeldChangesSettleTogetherBeforeSubscribersAreTold) {
   static std::vector<double> seen;
   const auto a = Real(), b = Real();
@@ -418,6 +452,32 @@ TEST_F(Knowledge, NoSubscriberIsToldOfAFeatureThatAnEarlierListenerRemoved) {
     first->SetInteger(kSize, 1);
     second->SetInteger(kSize, 1);
   });
+  EXPECT_THAT(told, ElementsAre("first"));
+  EXPECT_FALSE(IsAlive(second));
+}
+
+// The second wave tells the outputs' parameters as the first found them.
+TEST_F(Knowledge, NoSubscriberIsToldOfAnOutputWhoseFeatureAnEarlierListenerRemoved) {
+  static std::vector<std::string> told;
+  static ZEMSpecObject_var doomed;
+  const auto x = Real();
+  const auto first = store.Add(), second = store.Add(), listener = store.Add();
+  for (const ZEMSpecObject_var& feature : {first, second}) {
+    factory->CreateFormula({}, {}, {}, ZEMKvo_GetParm(*feature, kSize), {x}, "a1", nullptr)
+        ->Activate();
+  }
+  ZEMKvo_GetParm(*first, kSize)->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("first");
+    if (doomed) RemoveObject(std::exchange(doomed, {}));
+  });
+  ZEMKvo_GetParm(*second, kSize)->Subscribe(listener, [](ZEMBaseUnknown&) {
+    told.push_back("second");
+  });
+  x->Valuate(1.0);
+  EXPECT_THAT(told, ElementsAre("first", "second"));
+  told.clear();
+  doomed = second;
+  x->Valuate(2.0);
   EXPECT_THAT(told, ElementsAre("first"));
   EXPECT_FALSE(IsAlive(second));
 }
