@@ -30,7 +30,11 @@ void DispatchOn(ObjectRef root, ZEMQPFActivityNotification&& notification) {
 }
 
 void DispatchOnRootOf(ObjectRef activity, ZEMQPFActivityNotification&& notification) {
-  if (const auto events = CreateActivityEvent(activity.get())) events->Dispatch(notification);
+  // Every change sends one: the root is held for the dispatch, and its events are only looked at.
+  auto* face = As<ZEMIQPFAbstractActivity>(activity);
+  if (!face) return;
+  const ZEMIQPFActivityRoot_var root = face->GetActivityRoot();
+  if (auto* events = As<ZEMIQPFActivityModificationEvents>(root)) events->Dispatch(notification);
 }
 
 void Notify(QPFModifyKind kind, ObjectRef activity, ObjectRef son) {

@@ -317,7 +317,46 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
     AttributeId attribute;
     Value value;
   };
-  using Slots = std::vector<Slot, SmallAllocator<Slot>>;
+  /// A feature's slots, in the order in which they were added, and which attributes they may be
+  /// of. A read that a feature cannot answer goes on to its reference and its start-up, which hold
+  /// many values: most levels are passed without a look at their slots.
+  class Slots {
+   public:
+    using List = std::vector<Slot, SmallAllocator<Slot>>;
+
+    const Value* Find(AttributeId id) const {
+      if ((_held & Bit(id)) == 0) return nullptr;
+      for (const Slot& slot : _list) {
+        if (slot.attribute == id) return &slot.value;
+      }
+      return nullptr;
+    }
+
+    void push_back(Slot&& slot) {
+      _held |= Bit(slot.attribute);
+      _list.push_back(std::move(slot));
+    }
+    void erase(List::iterator slot) {
+      _list.erase(slot);
+      _held = 0;
+      for (const Slot& each : _list) _held |= Bit(each.attribute);
+    }
+    void reserve(std::size_t count) { _list.reserve(count); }
+
+    std::size_t size() const { return _list.size(); }
+    std::size_t capacity() const { return _list.capacity(); }
+    const Slot* data() const { return _list.data(); }
+    List::iterator begin() { return _list.begin(); }
+    List::iterator end() { return _list.end(); }
+    List::const_iterator begin() const { return _list.begin(); }
+    List::const_iterator end() const { return _list.end(); }
+
+   private:
+    static std::uint16_t Bit(AttributeId id) { return static_cast<std::uint16_t>(1U << (id % 16)); }
+
+    List _list;
+    std::uint16_t _held = 0;  ///< A bit for each attribute held, by its identifier modulo 16.
+  };
 
   /// The slots that the platform keeps beside a feature's attributes.
   struct Reserved {
@@ -330,12 +369,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
   explicit ZEMSpecObject(const FeatureType& type) : _type(&type) { SetClassMark(kClassMark); }
 
-  const Value* LocalValue(AttributeId id) const {
-    for (const Slot& slot : _slots) {
-      if (slot.attribute == id) return &slot.value;
-    }
-    return nullptr;
-  }
+  const Value* LocalValue(AttributeId id) const { return _slots.Find(id); }
   /// The pointer that a value holds, when it holds one to a T.
   template <class T>
   static T* Held(const Value* value) {
@@ -424,12 +458,8 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   mutable ZEMSpecObject* _reference = nullptr;
   Edge* _owner = nullptr;
   Edge* _incoming = nullptr;
-  Slots _slots;
-  /// Empty for a generated name, which is made from the type's name and `_number`.
-  ZEMUnicodeString _name;
-  std::uint32_t _id = 0;
-  std::uint32_t _number = 0;
-  std::uint32_t _stamp = 0;
+  /// The flags and the identifier lie in the padding at the end of the slots.
+  [[no_unique_address]] Slots _slots;
   bool _isStartUp : 1 = false;
   bool _isBuiltIn : 1 = false;
   bool _referenceIsStartUp : 1 = false;
@@ -438,7 +468,15 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   bool _isGoing : 1 = false;
   bool _isClipped : 1 = false;  ///< It lies in the clipboard.
   bool _reportsChanges : 1 = false;
+  std::uint32_t _id = 0;
+  /// Empty for a generated name, which is made from the type's name and `_number`.
+  ZEMUnicodeString _name;
+  std::uint32_t _number = 0;
+  std::uint32_t _stamp = 0;
 };
+
+// Features are made by the million: one that outgrew two cache lines would straddle a third.
+static_assert(sizeof(ZEMSpecObject) <= 128);
 
 using ZEMISpecAttrAccess_var = ZEMSpecObject_var;
 

@@ -171,7 +171,7 @@ inline bool IsKindOf(ObjectRef object, std::string_view type) {
 
 /// Whether the object's late type or class is the named one itself. False for none.
 inline bool IsExactly(ObjectRef object, std::string_view type) {
-  return object && object.get()->IsA() == type;
+  return object && object.get()->GetMetaObject()->GetName() == type;
 }
 
 /// Whether there is an object and it has been neither removed nor closed.

@@ -47,6 +47,8 @@ class ZEM_EXPORT ZEMMetaClass {
   ~ZEMMetaClass();
 
   const char* IsA() const { return _name.c_str(); }
+  /// The same, with its length.
+  std::string_view GetName() const { return _name; }
   const IID& GetClassId() const { return _id; }
   ENUMTypeOfClass GetTypeOfClass() const { return _kind; }
   ZEMMetaClass* GetBaseClass() const { return _base; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/features/StructureStamp.h"
@@ -31,6 +32,25 @@ TEST_F(Features, AnInstanceInheritsUntilItIsWrittenAndAgainOnceUnset) {
 
   instance->Unset(kSize);
   EXPECT_EQ(instance->GetInteger(kSize), 3);
+}
+
+// More attributes than a feature has bits to tell them apart, so that some share one.
+TEST_F(Features, ValuesOfManyAttributesAreFoundOwnOrInheritedAfterOthersAreUnset) {
+  constexpr int kAttributes = 40;
+  std::vector<const ZEMISpecAttrKey*> keys;
+  for (int i = 0; i < kAttributes; ++i) {
+    keys.push_back(a->AddAttribute("Count" + std::to_string(i), tk_integer));
+    a->SetInteger(keys.back(), i);
+  }
+  const auto instance = a->Instanciate({}, store.container);
+  for (int i = 0; i < kAttributes; ++i) instance->SetInteger(keys[i], 100 + i);
+  for (int i = 0; i < kAttributes; i += 2) instance->Unset(keys[i]);
+  for (int i = 0; i < kAttributes; ++i) {
+    const bool unset = i % 2 == 0;
+    EXPECT_EQ(instance->GetInteger(keys[i]), unset ? i : 100 + i) << i;
+    EXPECT_EQ(instance->HasLocalValue(keys[i]), !unset) << i;
+    EXPECT_EQ(a->GetInteger(keys[i]), i) << i;
+  }
 }
 
 TEST_F(Features, EditingAnInheritedListLeavesTheReferenceAlone) {
