@@ -20,7 +20,7 @@
 #include "platform/features/Edge.h"
 #include "platform/features/FeatureType.h"
 #include "platform/features/ZEMISpecObject.h"
-#include "platform/runtime/SmallMemory.h"
+#include "platform/runtime/RelocatableVector.h"
 
 namespace zenthra {
 
@@ -313,11 +313,12 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
                              std::unique_ptr<EdgeList>, std::unique_ptr<TextList>,
                              std::unique_ptr<std::vector<double>>, std::unique_ptr<AddedKeys>>;
 
+  /// Each alternative of a value is a number or a pointer that owns, so a slot moves by its bytes.
   struct Slot {
     AttributeId attribute;
     Value value;
   };
-  using Slots = std::vector<Slot, SmallAllocator<Slot>>;
+  using Slots = RelocatableVector<Slot>;
 
   /// The slots that the platform keeps beside a feature's attributes.
   struct Reserved {
