@@ -51,7 +51,7 @@ void FeatureCloner::Clone(ZEMSpecObject& source, ZEMIContainer& container) {
     const auto [original, copy] = _unfilled[i];
     copy->_slots.reserve(original->_slots.size());
     for (const ZEMSpecObject::Slot& slot : original->_slots) {
-      copy->_slots.push_back({slot.attribute, CopyOfValue(slot.value, *copy)});
+      copy->AppendSlot(slot.attribute, CopyOfValue(slot.value, *copy));
     }
   }
   _unfilled.clear();

@@ -200,7 +200,7 @@ class DocumentReader {
     while (feature._slots.size() < count) {
       const AttributeId attribute = ReadAttribute();
       Require(attribute != 0 && !feature.LocalValue(attribute));
-      feature._slots.push_back({attribute, ReadValue(feature, attribute)});
+      feature.AppendSlot(attribute, ReadValue(feature, attribute));
     }
   }
 

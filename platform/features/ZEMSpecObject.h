@@ -332,6 +332,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   explicit ZEMSpecObject(const FeatureType& type) : _type(&type) { SetClassMark(kClassMark); }
 
   const Value* LocalValue(AttributeId id) const {
+    if ((_held & HeldBit(id)) == 0) return nullptr;
     for (const Slot& slot : _slots) {
       if (slot.attribute == id) return &slot.value;
     }
@@ -357,6 +358,12 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   void Store(AttributeId id, Value value);
   /// Stores a value that the feature does not hold yet.
   void AddSlot(AttributeId id, Value&& value);
+  /// Every slot is added through here.
+  void AppendSlot(AttributeId id, Value&& value) {
+    _held |= HeldBit(id);
+    _slots.emplace_back(id, std::move(value));
+  }
+  static std::uint64_t HeldBit(AttributeId id) { return std::uint64_t{1} << (id % 64); }
   void Erase(AttributeId id);
   void Changed(const ZEMISpecAttrKey& key);
   /// Records a change of the feature itself.
@@ -426,6 +433,10 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   Edge* _owner = nullptr;
   Edge* _incoming = nullptr;
   Slots _slots;
+  /// The bits of the attributes of all the slots that the feature has had. Most searches are for an
+  /// attribute that it does not hold, through a chain of start-ups: a clear bit spares reading
+  /// the slots, which lie apart from the feature.
+  std::uint64_t _held = 0;
   /// Empty for a generated name, which is made from the type's name and `_number`.
   ZEMUnicodeString _name;
   std::uint32_t _id = 0;

@@ -134,7 +134,7 @@ void ZEMSpecObject::AddSlot(AttributeId id, Value&& value) {
   if (HoldsEdges(value)) NoteStructureChange();
   // Most features hold a handful of values, and there are millions of them.
   if (_slots.size() == _slots.capacity()) _slots.reserve(_slots.size() + 2);
-  _slots.emplace_back(id, std::move(value));
+  AppendSlot(id, std::move(value));
   NoteValueWrite(id);
 }
 

@@ -71,8 +71,6 @@ class RelocatableVector {
     return *added;
   }
 
-  void push_back(T&& value) { emplace_back(std::move(value)); }
-
   /// Gives where the value after the erased one now lies.
   T* erase(T* position) {
     std::destroy_at(position);
