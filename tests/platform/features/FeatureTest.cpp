@@ -220,6 +220,31 @@ TEST_F(Features, ShortAndLongListsAreEditedAlike) {
   }
 }
 
+// More attributes than a feature keeps bits for, written, unset and written again, on an instance
+// and on its reference.
+TEST_F(Features, EachOfManyValuesIsReadWhereItLies) {
+  constexpr int kCount = 150;
+  std::vector<const ZEMISpecAttrKey*> keys;
+  for (int i = 0; i < kCount; ++i) {
+    keys.push_back(a->AddAttribute("Width" + std::to_string(i), tk_double));
+    a->SetDouble(keys.back(), i);
+  }
+  const auto instance = a->Instanciate({}, store.container);
+  for (int i = 0; i < kCount; i += 3) instance->SetDouble(keys[i], -i);
+  for (int i = 0; i < kCount; i += 2) a->Unset(keys[i]);
+  for (int i = 0; i < kCount; i += 6) instance->Unset(keys[i]);
+  for (int i = 0; i < kCount; i += 12) instance->SetDouble(keys[i], 0.5);
+
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    const bool isOwn = i % 12 == 0 || (i % 3 == 0 && i % 6 != 0);
+    const double own = i % 12 == 0 ? 0.5 : -i;
+    EXPECT_EQ(instance->HasLocalValue(keys[i]), isOwn);
+    EXPECT_EQ(instance->HasValue(keys[i]), isOwn || i % 2 != 0);
+    EXPECT_EQ(instance->GetDouble(keys[i]), isOwn ? own : i % 2 != 0 ? i : 0);
+  }
+}
+
 TEST_F(Features, InverseLookUpsAnswerInTheOrderOfWriting) {
   c->SetSpecObject(kPeer, a);
   b->SetSpecObject(kPeer, a);
