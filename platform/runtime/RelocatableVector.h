@@ -1,6 +1,6 @@
 // A vector in small memory for values that may move by their bytes: values that hold numbers and
 // owning pointers, and whose own address nothing keeps. Growing it copies the bytes, where a
-// std::vector would move each value and destroy what is left, one alternative at a time.
+// std::vector would move each value and then destroy what is left behind, one value at a time.
 
 #pragma once
 
