@@ -20,7 +20,7 @@
 #include "platform/features/Edge.h"
 #include "platform/features/FeatureType.h"
 #include "platform/features/ZEMISpecObject.h"
-#include "platform/runtime/SmallMemory.h"
+#include "platform/runtime/RelocatableVector.h"
 
 namespace zenthra {
 
@@ -313,6 +313,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
                              std::unique_ptr<EdgeList>, std::unique_ptr<TextList>,
                              std::unique_ptr<std::vector<double>>, std::unique_ptr<AddedKeys>>;
 
+  /// Each alternative of a value is a number or a pointer that owns, so a slot moves by its bytes.
   struct Slot {
     AttributeId attribute;
     Value value;
@@ -322,8 +323,6 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   /// many values: most levels are passed without a look at their slots.
   class Slots {
    public:
-    using List = std::vector<Slot, SmallAllocator<Slot>>;
-
     const Value* Find(AttributeId id) const {
       if ((_held & Bit(id)) == 0) return nullptr;
       for (const Slot& slot : _list) {
@@ -334,9 +333,9 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
 
     void push_back(Slot&& slot) {
       _held |= Bit(slot.attribute);
-      _list.push_back(std::move(slot));
+      _list.emplace_back(std::move(slot));
     }
-    void erase(List::iterator slot) {
+    void erase(Slot* slot) {
       _list.erase(slot);
       _held = 0;
       for (const Slot& each : _list) _held |= Bit(each.attribute);
@@ -346,16 +345,16 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
     std::size_t size() const { return _list.size(); }
     std::size_t capacity() const { return _list.capacity(); }
     const Slot* data() const { return _list.data(); }
-    List::iterator begin() { return _list.begin(); }
-    List::iterator end() { return _list.end(); }
-    List::const_iterator begin() const { return _list.begin(); }
-    List::const_iterator end() const { return _list.end(); }
+    Slot* begin() { return _list.begin(); }
+    Slot* end() { return _list.end(); }
+    const Slot* begin() const { return _list.begin(); }
+    const Slot* end() const { return _list.end(); }
 
    private:
-    static std::uint16_t Bit(AttributeId id) { return static_cast<std::uint16_t>(1U << (id % 16)); }
+    static std::uint64_t Bit(AttributeId id) { return std::uint64_t{1} << (id % 64); }
 
-    List _list;
-    std::uint16_t _held = 0;  ///< A bit for each attribute held, by its identifier modulo 16.
+    RelocatableVector<Slot> _list;
+    std::uint64_t _held = 0;  ///< A bit for each attribute held, by its identifier modulo 64.
   };
 
   /// The slots that the platform keeps beside a feature's attributes.
@@ -458,8 +457,7 @@ class ZEM_EXPORT ZEMSpecObject final : public ZEMISpecObject {
   mutable ZEMSpecObject* _reference = nullptr;
   Edge* _owner = nullptr;
   Edge* _incoming = nullptr;
-  /// The flags and the identifier lie in the padding at the end of the slots.
-  [[no_unique_address]] Slots _slots;
+  Slots _slots;
   bool _isStartUp : 1 = false;
   bool _isBuiltIn : 1 = false;
   bool _referenceIsStartUp : 1 = false;

@@ -34,25 +34,6 @@ TEST_F(Features, AnInstanceInheritsUntilItIsWrittenAndAgainOnceUnset) {
   EXPECT_EQ(instance->GetInteger(kSize), 3);
 }
 
-// More attributes than a feature has bits to tell them apart, so that some share one.
-TEST_F(Features, ValuesOfManyAttributesAreFoundOwnOrInheritedAfterOthersAreUnset) {
-  constexpr int kAttributes = 40;
-  std::vector<const ZEMISpecAttrKey*> keys;
-  for (int i = 0; i < kAttributes; ++i) {
-    keys.push_back(a->AddAttribute("Count" + std::to_string(i), tk_integer));
-    a->SetInteger(keys.back(), i);
-  }
-  const auto instance = a->Instanciate({}, store.container);
-  for (int i = 0; i < kAttributes; ++i) instance->SetInteger(keys[i], 100 + i);
-  for (int i = 0; i < kAttributes; i += 2) instance->Unset(keys[i]);
-  for (int i = 0; i < kAttributes; ++i) {
-    const bool unset = i % 2 == 0;
-    EXPECT_EQ(instance->GetInteger(keys[i]), unset ? i : 100 + i) << i;
-    EXPECT_EQ(instance->HasLocalValue(keys[i]), !unset) << i;
-    EXPECT_EQ(a->GetInteger(keys[i]), i) << i;
-  }
-}
-
 TEST_F(Features, EditingAnInheritedListLeavesTheReferenceAlone) {
   a->Append(kPeers, b);
   const auto instance = a->Instanciate({}, store.container);
@@ -237,6 +218,31 @@ TEST_F(Features, ShortAndLongListsAreEditedAlike) {
     EXPECT_TRUE(a->RemoveElement(kPeers, b));
     EXPECT_EQ(a->GetSpecObject(kPeers, padding + 2), b.get());
     EXPECT_EQ(a->GetSpecObject(kPeers, padding + 3), nullptr);
+  }
+}
+
+// More attributes than a feature keeps bits for, written, unset and written again, on an instance
+// and on its reference.
+TEST_F(Features, EachOfManyValuesIsReadWhereItLies) {
+  constexpr int kCount = 150;
+  std::vector<const ZEMISpecAttrKey*> keys;
+  for (int i = 0; i < kCount; ++i) {
+    keys.push_back(a->AddAttribute("Width" + std::to_string(i), tk_double));
+    a->SetDouble(keys.back(), i);
+  }
+  const auto instance = a->Instanciate({}, store.container);
+  for (int i = 0; i < kCount; i += 3) instance->SetDouble(keys[i], -i);
+  for (int i = 0; i < kCount; i += 2) a->Unset(keys[i]);
+  for (int i = 0; i < kCount; i += 6) instance->Unset(keys[i]);
+  for (int i = 0; i < kCount; i += 12) instance->SetDouble(keys[i], 0.5);
+
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    const bool isOwn = i % 12 == 0 || (i % 3 == 0 && i % 6 != 0);
+    const double own = i % 12 == 0 ? 0.5 : -i;
+    EXPECT_EQ(instance->HasLocalValue(keys[i]), isOwn);
+    EXPECT_EQ(instance->HasValue(keys[i]), isOwn || i % 2 != 0);
+    EXPECT_EQ(instance->GetDouble(keys[i]), isOwn ? own : i % 2 != 0 ? i : 0);
   }
 }
 
