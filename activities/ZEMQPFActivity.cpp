@@ -58,8 +58,9 @@ ZEMUnicodeString ZEMQPFActivity::GetLabel() {
   ZEMSpecObject& feature = Feature();
   ZEMUnicodeString label = feature.GetString(Keys::GetKeyActivityLabel);
   // In a library, a type does not show the label of its super type.
+  const ZEMDocument* document = feature.GetDocument();
   const bool applies = !label.empty() && (feature.HasLocalValue(Keys::GetKeyActivityLabel) ||
-                                          !IsKindOf(feature.GetDocument(), "act"));
+                                          !document || !document->IsProcessLibrary());
   return applies ? label : LabelFromName(feature.GetName());
 }
 

@@ -124,10 +124,6 @@ bool IsOrLiesBelow(const ZEMSpecObject& activity, const ZEMSpecObject& other) {
   return false;
 }
 
-bool HoldsTypesAtTop(const ZEMDocument* document) {
-  return document && (document->IsAKindOf("act") || document->HasCatalogName());
-}
-
 ZEMSpecObject& ProcessOf(ZEMSpecObject& activity) {
   ZEMSpecObject* process = activity.FirstPointing(Keys::GetKeyPhysicalActivityAggregated);
   return process ? *process : activity;

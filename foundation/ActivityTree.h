@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/ZEMKeySetProcessModel.h"
+#include "platform/documents/ZEMDocument.h"
 #include "platform/features/ZEMSpecObject.h"
 
 namespace zenthra {
@@ -44,7 +45,9 @@ bool HasSonOfType(ZEMSpecObject& activity, std::string_view type);
 
 /// Whether the activities at the top of the document are types without being start-ups: those of a
 /// library or of a feature catalog.
-bool HoldsTypesAtTop(const ZEMDocument* document);
+inline bool HoldsTypesAtTop(const ZEMDocument* document) {
+  return document && (document->IsProcessLibrary() || document->HasCatalogName());
+}
 
 /// Whether the activity may answer as a type: a start-up, or an activity at the top of a library or
 /// a catalog. One that may not is spared the query, whose predicate begins with this.

@@ -30,6 +30,7 @@ ZEM_IMPLEMENT(ZEMLinkAdditionNotification, Component, ZEMDocumentNotification);
 ZEMDocument::ZEMDocument(ZEMMetaClass* lateType, ZEMUnicodeString storageName, std::uint64_t id)
     : _lateType(lateType),
       _id(id),
+      _isProcessLibrary(lateType && lateType->IsAKindOf("act")),
       _compound(Adopt(new ZEMIContainer(*this, nullptr, ZEMIContainer::MetaObject(), 0))) {
   SetStorageName(std::move(storageName));
 }

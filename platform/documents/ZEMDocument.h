@@ -81,6 +81,9 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   /// is the extension of feature catalogs. Kept with the name, as it is asked at every query of a
   /// type.
   bool HasCatalogName() const { return _hasCatalogName; }
+  /// Whether its late type is, or derives from, that of process libraries ("act"). Kept from the
+  /// start, as a document keeps its type and every change notification asks.
+  bool IsProcessLibrary() const { return _isProcessLibrary; }
   bool IsBuiltIn() const { return _id == 0; }
   /// Whether it holds what has been copied or cut. The session does not list such a document.
   bool IsClipboard() const { return _isClipboard; }
@@ -143,6 +146,7 @@ class ZEM_EXPORT ZEMDocument final : public ZEMBaseUnknown {
   ZEMUnicodeString _storageName;
   ZEMUnicodeString _environment;
   std::uint64_t _id;
+  bool _isProcessLibrary;
   std::uint32_t _lastContainerId = 0;
   /// As `ZEMIContainer::_lastFeatureIdBefore`, for containers.
   std::uint32_t _lastContainerIdBefore = 0;

@@ -295,6 +295,18 @@ TEST_F(Libraries, TheTopOfADocumentHoldsTypesWhileItsNameIsACatalogs) {
   EXPECT_EQ(dispatcherOf(Root()), own);
 }
 
+TEST_F(Libraries, ShowATypesOwnLabelWhereItsInstancesShowTheInheritedOne) {
+  const ZEMIContainer_var library = NewLibrary("Lib.act");
+  ZEMIQPFActivity_var(Define(library, "Drill"))->SetLabel("Bore");
+  const ZEMIQPFActivity_var fine = Define(library, "Fine", "Drill");
+  EXPECT_NE(fine->GetLabel(), "Bore");
+  Save(library, "Lib.act");
+  ZEMDocumentServices::Remove(*library->GetDocument());
+
+  StartWith({"Lib.act"});
+  EXPECT_EQ(Factory()->CreateActivity("Fine", "F1")->GetLabel(), "Bore");
+}
+
 TEST_F(Libraries, AnnounceTheChangesOfTheirFeatures) {
   const ZEMIContainer_var library = NewLibrary("Lib.act", {"Drill"});
   const ZEMIQPFActivityType_var fine = Define(library, "Fine", "Drill");
