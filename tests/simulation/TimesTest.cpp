@@ -482,6 +482,27 @@ TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) 
   EXPECT_EQ(Dynamics(inner).Size(), 1);
 }
 
+TEST_F(Times, AnExecutionMirrorsWhatItShowsOnceItsFatherGoesBackToItsOwnProcess) {
+  // S lies below F in the other process, and is shown here below T. A third process has taken in T
+  // and F, so that S has no process of its own container and no mirror.
+  const Node other = NewProcess(), taker = NewProcess();
+  const auto f = Add("F", 1, other), shared = Add("S", 2, f), g = Add("G", 1, other);
+  const auto t = Add("T", 1);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(f));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(t));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(t)->AddChild(shared));
+  Execute();
+  ASSERT_THAT(Take(GetDynamicActivities(shared.get(), u"run")), ElementsAre());
+  // Shown by G as well, F goes back to the other process, which only the taker hears of.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(g)->AddChild(f));
+  ASSERT_EQ(shared->GetActivityRoot(), other);
+  const auto mirrors = [&] { return Take(GetDynamicActivities(shared.get(), u"run")); };
+  ASSERT_EQ(mirrors().Size(), 1);
+  shared->SetSpecifiedCycleTime(7);
+  EXPECT_EQ(ZEMIQPFDynamicActivity_var(mirrors()[1])->GetCycleTimeValue(), 7);
+  test::ExpectFreshTimes(document, u"run");
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMovedThere) {
   ZEMIQPFChildManagement_var line = Take(OrganisationBeside()->GetChildren({}))[1];
   const auto moved = Add("M", 1), shared = Add("S", 1, moved);
