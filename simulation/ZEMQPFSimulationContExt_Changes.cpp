@@ -375,10 +375,15 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   const ObjectList descendants = InstantiateMissing(below);
   if (!descendants.empty() || isBack) {
     // A part of the subtree may have been mirrored before, and gains children or predecessors.
+    // Each has its mirrors where its own container puts them, which need not be where those of
+    // the inserted activity lie.
     ObjectList subtree = below;
     subtree.Append(inserted.get());
-    const ObjectList mirrored =
-        DynamicsOfAll(HomeOf(As<ZEMIQPFAbstractActivity>(inserted)).get(), subtree);
+    ObjectList mirrored;
+    for (const ZEMBaseUnknown_var& activity : subtree) {
+      const ZEMIContainer_var home = HomeOf(As<ZEMIQPFAbstractActivity>(activity));
+      mirrored.AppendAll(DynamicsIn(home ? home.get() : Container(), activity));
+    }
     for (const ZEMBaseUnknown_var& dynamic : mirrored) TimeRelations(dynamic).Wire();
     BuildTimeRelationsOfAll(descendants, mirrored);
   }

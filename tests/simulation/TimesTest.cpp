@@ -503,6 +503,23 @@ TEST_F(Times, AnExecutionMirrorsWhatItShowsOnceItsFatherGoesBackToItsOwnProcess)
   test::ExpectFreshTimes(document, u"run");
 }
 
+TEST_F(Times, AnActivityMirroredBeforeWaitsForWhatAnotherProcessShownHereBringsBeforeIt) {
+  // F, with K1 before K2, lies here and belongs to the other process; only K2 is shown here.
+  const auto x = Add("X", 1), f = Add("F", 1, x), k1 = Add("K1", 5, f), k2 = Add("K2", 5, f);
+  Chain({k1, k2});
+  const Node other = NewProcess();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(f));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(k2));
+  RemoveObject(x);
+  Execute();
+  ASSERT_THAT(Dynamics(k1), ElementsAre());
+  // The other process, shown here, brings F and K1 along.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(other));
+  ASSERT_EQ(Dynamics(k1).Size(), 1);
+  EXPECT_EQ(Beginning(k2), 5);
+  test::ExpectFreshTimes(document, u"run");
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMovedThere) {
   ZEMIQPFChildManagement_var line = Take(OrganisationBeside()->GetChildren({}))[1];
   const auto moved = Add("M", 1), shared = Add("S", 1, moved);
