@@ -149,6 +149,9 @@ class ZEM_EXPORT ZEMQPFSimulationContExt : public ZEMEventSubscriber {
   /// The same for the mirrored activities below one that has moved: they may have gone to another
   /// process with it. Without an activity, for every mirrored one.
   void FollowOwnersBelow(ObjectRef activity);
+  /// Mirrors what is still shown here below an activity that has moved, and has no mirror where it
+  /// belongs: it may have gone along to a process of its own container, which keeps its mirrors.
+  void MirrorShownBelow(ObjectRef activity);
   void OnProcessChange(const ZEMCallbackCall& call);
   /// A change announced to another process, of which only what touches the mirrors counts.
   void OnOwnerChange(const ZEMCallbackCall& call);

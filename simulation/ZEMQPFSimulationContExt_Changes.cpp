@@ -246,7 +246,8 @@ void ZEMQPFSimulationContExt::OnProcessChange(const ZEMCallbackCall& call) {
     const ZEMBaseUnknown_var inserted = Shown(notification->GetFather());
     auto* feature = As<ZEMSpecObject>(inserted);
     if (!feature || (&RootOf(*feature) != _root && !IsShownHere(*feature))) {
-      return FollowOwnersBelow(inserted);
+      FollowOwnersBelow(inserted);
+      return MirrorShownBelow(inserted);
     }
   }
   OnChange(*notification);
@@ -265,6 +266,7 @@ void ZEMQPFSimulationContExt::OnOwnerChange(const ZEMCallbackCall& call) {
     auto* feature = As<ZEMSpecObject>(inserted);
     if (feature && IsShownHere(*feature)) return OnChange(*notification);
     FollowOwnersBelow(inserted);
+    MirrorShownBelow(inserted);
   }
 }
 
@@ -284,6 +286,14 @@ void ZEMQPFSimulationContExt::FollowOwnersBelow(ObjectRef activity) {
                                   ? DynamicsOfAll(Container(), DescendantsOf(activity))
                                   : Container()->ListMembers(ZEMIQPFDynamicActivity::MetaObject());
   for (const ZEMBaseUnknown_var& dynamic : mirrored) FollowOwnerOf(StaticActivityOf(dynamic));
+}
+
+void ZEMQPFSimulationContExt::MirrorShownBelow(ObjectRef activity) {
+  ObjectList shown = activity ? DescendantsOf(activity) : DescendantsOf(_root);
+  shown.RemoveIf([&](const ZEMBaseUnknown_var& below) { return !IsShownHere(FeatureOf(below)); });
+  for (const ZEMBaseUnknown_var& dynamic : InstantiateMissing(shown)) {
+    BuildTimeRelations(dynamic, WithActivation);
+  }
 }
 
 void ZEMQPFSimulationContExt::OnChange(const ZEMQPFActivityNotification& notification) {
@@ -365,10 +375,15 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
   const ObjectList descendants = InstantiateMissing(below);
   if (!descendants.empty() || isBack) {
     // A part of the subtree may have been mirrored before, and gains children or predecessors.
+    // Each has its mirrors where its own container puts them, which need not be where those of
+    // the inserted activity lie.
     ObjectList subtree = below;
     subtree.Append(inserted.get());
-    const ObjectList mirrored =
-        DynamicsOfAll(HomeOf(As<ZEMIQPFAbstractActivity>(inserted)).get(), subtree);
+    ObjectList mirrored;
+    for (const ZEMBaseUnknown_var& activity : subtree) {
+      const ZEMIContainer_var home = HomeOf(As<ZEMIQPFAbstractActivity>(activity));
+      mirrored.AppendAll(DynamicsIn(home ? home.get() : Container(), activity));
+    }
     for (const ZEMBaseUnknown_var& dynamic : mirrored) TimeRelations(dynamic).Wire();
     BuildTimeRelationsOfAll(descendants, mirrored);
   }
@@ -383,6 +398,7 @@ void ZEMQPFSimulationContExt::LetGoOf(ObjectRef top) {
   subtree.Append(top.get());
   LetGoOfUnshown(DynamicsOfAll(Container(), subtree));
   FollowOwnersBelow(top);
+  MirrorShownBelow(top);
 }
 
 void ZEMQPFSimulationContExt::LetGoOfUnshown(const ObjectList& dynamics) {

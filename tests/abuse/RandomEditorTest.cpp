@@ -269,7 +269,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
     std::map<std::string, std::string> times;
     if (!HasComparableTimes()) return times;
     if (HasLoopOfTimes(ExecutionsIn(Document(), kLive))) return times;
-    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
+    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(RootsOf(Document()))) {
       if (LiveExecution(root)) {
         times[NameOf(root)] = TimesIn(
             kLive, root, [&](ObjectRef activity) { return !omitted.contains(NameOf(activity)); });
@@ -282,7 +282,7 @@ class RandomEditor : public testing::TestWithParam<unsigned> {
   /// the live execution of their own, as when that one has been removed; each with its root.
   std::map<std::string, std::string> WithoutMirrors() {
     std::map<std::string, std::string> unmirrored;
-    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(Take(Plan()->GetAllRootActivities()))) {
+    for (const auto& root : Answering<ZEMIQPFExecutionMgt>(RootsOf(Document()))) {
       if (!LiveExecution(root)) continue;
       ObjectList pending = ChildrenOf(root);
       while (!pending.empty()) {

@@ -175,10 +175,17 @@ inline void ExpectSoundStructure(const ZEMDocument_var& document) {
   }
 }
 
-/// The roots of all the processes of the document.
+/// The roots of all the processes of the document: those that it lists first, then those of the
+/// activities that stay at the top unlisted, as a copy that no father took. Each may have
+/// executions.
 inline ObjectList RootsOf(const ZEMDocument_var& document) {
   const ZEMIQPFProcessContainer_var plan = document->GetRootContainer();
-  return Take(plan->GetAllRootActivities());
+  ObjectList roots = Take(plan->GetAllRootActivities());
+  for (const ZEMIQPFAbstractActivity_var node : Members<ZEMIQPFAbstractActivity>(document)) {
+    roots.Append(node->GetActivityRoot());
+  }
+  roots.RemoveDuplicates();
+  return roots;
 }
 
 /// The executions of that identifier in all the processes of the document.
@@ -257,35 +264,41 @@ inline bool HasLoopOfTimes(const ObjectList& executions) {
 
 /// Every execution of that identifier that has followed the edits of the document agrees with one
 /// that is made now, unless the times of both lie on a loop. The processes may show each other's
-/// activities, whose mirrors lie in the executions of their own processes: all of them are
-/// compared, and the fresh ones removed again. An execution that held such mirrors and has been
-/// removed is made anew only when one that shows them is taken up after a load: until then
-/// `mayLackForeign` says so, and a mirror that it held is compared only where there is one.
+/// activities, whose mirrors lie in the executions of their own processes: each process that has
+/// an execution of that identifier gets a fresh one first, all of them are compared, and the fresh
+/// ones removed again. An execution that held such mirrors and has been removed is made anew only
+/// when one that shows them is taken up after a load: until then `mayLackForeign` says so, and a
+/// mirror that it held is compared only where there is one.
 inline void ExpectFreshTimes(const ZEMDocument_var& document, const char16_t* id,
                              bool mayLackForeign = false) {
   constexpr const char16_t* kFresh = u"fresh";
-  for (const auto& root : Answering<ZEMIQPFExecutionMgt>(RootsOf(document))) {
+  const ObjectList roots = RootsOf(document);
+  std::vector<ZEMIQPFExecutionMgt_var> followed;
+  for (const auto& root : Answering<ZEMIQPFExecutionMgt>(roots)) {
     if (!Adopt(root->FindExecution(id))) continue;
+    ZEMIQPFExecution_var fresh;
+    ASSERT_EQ(root->CreateExecution(kFresh, Out(fresh), true, nullptr), S_OK);
+    followed.push_back(root);
+  }
+  const bool isLooping =
+      HasLoopOfTimes(ExecutionsIn(document, id)) && HasLoopOfTimes(ExecutionsIn(document, kFresh));
+  for (const ZEMIQPFExecutionMgt_var& root : followed) {
     const IsCompared isCompared = [&](ObjectRef activity) {
       const ZEMIQPFAbstractActivity_var node = activity;
       return !mayLackForeign || !node ||
              As<ZEMSpecObject>(node->GetActivityRoot()) == As<ZEMSpecObject>(root) ||
              !Take(GetDynamicActivities(node.get(), id)).empty();
     };
-    ZEMIQPFExecution_var fresh;
-    ASSERT_EQ(root->CreateExecution(kFresh, Out(fresh), true, nullptr), S_OK);
-    const std::string liveTimes = TimesIn(id, root, isCompared),
-                      freshTimes = TimesIn(kFresh, root, isCompared);
-    if (!HasLoopOfTimes(ExecutionsIn(document, id)) ||
-        !HasLoopOfTimes(ExecutionsIn(document, kFresh))) {
-      EXPECT_EQ(liveTimes, freshTimes) << "in the process of " << NameOf(root);
+    if (!isLooping) {
+      EXPECT_EQ(TimesIn(id, root, isCompared), TimesIn(kFresh, root, isCompared))
+          << "in the process of " << NameOf(root);
     }
-    // Those made for the mirrors of other processes go too, so that each comparison starts afresh.
-    for (const auto& owner : Answering<ZEMIQPFExecutionMgt>(RootsOf(document))) {
-      if (const ZEMIQPFExecution_var made = Adopt(owner->FindExecution(kFresh))) {
-        owner->RemoveExecution(made.get());
-        ZEMIContainer_var(made)->remove();
-      }
+  }
+  // Those made for the mirrors of other processes go too, so that each comparison starts afresh.
+  for (const auto& owner : Answering<ZEMIQPFExecutionMgt>(roots)) {
+    if (const ZEMIQPFExecution_var made = Adopt(owner->FindExecution(kFresh))) {
+      owner->RemoveExecution(made.get());
+      ZEMIContainer_var(made)->remove();
     }
   }
 }

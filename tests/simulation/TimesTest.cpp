@@ -482,6 +482,44 @@ TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAThirdProcessWithItsFather) 
   EXPECT_EQ(Dynamics(inner).Size(), 1);
 }
 
+TEST_F(Times, AnExecutionMirrorsWhatItShowsOnceItsFatherGoesBackToItsOwnProcess) {
+  // S lies below F in the other process, and is shown here below T. A third process has taken in T
+  // and F, so that S has no process of its own container and no mirror.
+  const Node other = NewProcess(), taker = NewProcess();
+  const auto f = Add("F", 1, other), shared = Add("S", 2, f), g = Add("G", 1, other);
+  const auto t = Add("T", 1);
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(f));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(taker)->AddChild(t));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(t)->AddChild(shared));
+  Execute();
+  ASSERT_THAT(Take(GetDynamicActivities(shared.get(), u"run")), ElementsAre());
+  // Shown by G as well, F goes back to the other process, which only the taker hears of.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(g)->AddChild(f));
+  ASSERT_EQ(shared->GetActivityRoot(), other);
+  const auto mirrors = [&] { return Take(GetDynamicActivities(shared.get(), u"run")); };
+  ASSERT_EQ(mirrors().Size(), 1);
+  shared->SetSpecifiedCycleTime(7);
+  EXPECT_EQ(ZEMIQPFDynamicActivity_var(mirrors()[1])->GetCycleTimeValue(), 7);
+  test::ExpectFreshTimes(document, u"run");
+}
+
+TEST_F(Times, AnActivityMirroredBeforeWaitsForWhatAnotherProcessShownHereBringsBeforeIt) {
+  // F, with K1 before K2, lies here and belongs to the other process; only K2 is shown here.
+  const auto x = Add("X", 1), f = Add("F", 1, x), k1 = Add("K1", 5, f), k2 = Add("K2", 5, f);
+  Chain({k1, k2});
+  const Node other = NewProcess();
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(other)->AddChild(f));
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(k2));
+  RemoveObject(x);
+  Execute();
+  ASSERT_THAT(Dynamics(k1), ElementsAre());
+  // The other process, shown here, brings F and K1 along.
+  ASSERT_TRUE(ZEMIQPFChildManagement_var(root)->AddChild(other));
+  ASSERT_EQ(Dynamics(k1).Size(), 1);
+  EXPECT_EQ(Beginning(k2), 5);
+  test::ExpectFreshTimes(document, u"run");
+}
+
 TEST_F(Times, AnExecutionFollowsAnActivityThatGoesToAnotherProcessBelowAFatherMovedThere) {
   ZEMIQPFChildManagement_var line = Take(OrganisationBeside()->GetChildren({}))[1];
   const auto moved = Add("M", 1), shared = Add("S", 1, moved);
