@@ -386,6 +386,19 @@ void ZEMQPFSimulationContExt::OnInserted(ObjectRef inserted) {
     }
     for (const ZEMBaseUnknown_var& dynamic : mirrored) TimeRelations(dynamic).Wire();
     BuildTimeRelationsOfAll(descendants, mirrored);
+  } else {
+    // What lies below may have changed fathers while only another process heard of it: an activity
+    // that goes lets go first of what it showed below this one, which still lay in that process
+    // then. A mirror that counts for another father than its activity's follows that one now.
+    for (const ZEMBaseUnknown_var& activity : below) {
+      const ZEMIContainer_var home = HomeOf(As<ZEMIQPFAbstractActivity>(activity));
+      const ZEMIQPFActivity_var father = FatherActivityOf(activity);
+      for (const ZEMBaseUnknown_var& dynamic :
+           DynamicsIn(home ? home.get() : Container(), activity)) {
+        if (TimeRelations(dynamic).WiredFather() != FirstDynamicIn(ContainerOf(dynamic), father))
+          FollowFather(dynamic);
+      }
+    }
   }
   // An activity that is moved or pasted may bring its flows along.
   for (const auto& next : DynamicsOfAll(Container(), Neighbours(inserted, CFForward))) {

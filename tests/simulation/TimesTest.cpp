@@ -305,6 +305,24 @@ TEST_F(Times, AStartCountsForItsOneFatherWhenTheProcessThatTookItInGoes) {
   EXPECT_EQ(Beginning(start), 2);
 }
 
+TEST_F(Times, AStartThatAnOrganisationShowsCountsForItsFatherAgainWhenTheActivityShowingItGoes) {
+  a = Add("A", 1);
+  b = Add("B", 1, a);
+  b->SetSpecifiedBeginning(2);
+  const Node start = Boundary("Start", b);
+  const Node organisation =
+      ZEMIQPFProcessContainer_var(document->GetRootContainer())->CreateProcess("OrgProcess");
+  const ZEMIQPFChildManagement_var showing = Add("Showing", 2, organisation);
+  ASSERT_TRUE(showing->AddChild(start));
+  ASSERT_TRUE(showing->AddChild(a));
+  Execute();
+  // The start is let go of first, while its father still lies in the organisation, which alone
+  // hears of it; then A comes back to the process and brings it along.
+  RemoveObject(showing);
+  EXPECT_EQ(Beginning(start), 2);
+  test::ExpectFreshTimes(document, u"run");
+}
+
 TEST_F(Times, AnExecutionFollowsAStopWhoseTakerGoesBackToItsOwnProcess) {
   const Node owner = NewProcess(), taker = NewProcess();
   const Node stop = Boundary("Stop", owner);
